@@ -1,0 +1,11 @@
+# One place for the warning and sanitizer flags, applied per target.
+function(lnc_target_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(LNC_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(LNC_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()

@@ -1,0 +1,18 @@
+#pragma once
+// The calculation driver: runs the chosen calculations in their fixed order
+// when the user presses "Calculate".
+
+#include "calc/calc_outcome.h"
+#include "calc/calculation_results.h"
+#include "results/results_sheet.h"
+#include "wizard/project_inputs.h"
+
+namespace lnc {
+
+// Runs residence time (with equipment sizing), nitrogen consumption, pressure
+// drop and heat leak as chosen, and decides whether the belt-width list of the
+// results window can be picked. Stops at the first step that cannot be
+// completed and returns its reason; everything written before stays.
+CalcOutcome CalculateResults(ProjectInputs& in, CalculationResults& res, ResultsSheet& sheet);
+
+}  // namespace lnc

@@ -1,0 +1,20 @@
+#pragma once
+// Nitrogen consumption: kilograms of liquid nitrogen per kilogram of product,
+// the heat content divided by the reference refrigeration value corrected for
+// the mean liquid pressure in the storage vessel.
+
+#include "calc/calc_outcome.h"
+#include "calc/calculation_results.h"
+#include "results/results_sheet.h"
+#include "wizard/project_inputs.h"
+
+namespace lnc {
+
+// The pressure at which the reference refrigeration values hold, bar.
+inline constexpr double kReferencePressure = 2.3;
+// Refrigeration value lost per bar of mean pressure above the reference, kJ/kg.
+inline constexpr double kRefLossPerBar = 7.5333;
+
+CalcOutcome CalculateStikstofVerbruik(ProjectInputs& in, CalculationResults& res, ResultsSheet& sheet);
+
+}  // namespace lnc

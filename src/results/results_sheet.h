@@ -1,0 +1,36 @@
+#pragma once
+// The results sheet: the texts the results window shows, and the visibility
+// and enabled flags the calculations set on it. Some results (equipment type,
+// belt length, belt width, pipe flow) exist only as these texts; later steps
+// and the report read them back from here. Closing the results window resets
+// the sheet to a fresh one.
+
+#include <string>
+
+namespace lnc {
+
+inline constexpr const char* kFreezingTunnel = "Freezing Tunnel";
+inline constexpr const char* kSpiralFreezer = "Spiral Freezer";
+inline constexpr const char* kBatchFreezer = "Batch Freezer";
+
+struct ResultsSheet {
+    std::string dfnVerblijfstijd;     // min, 2 decimals
+    std::string dfsType;              // "Freezing Tunnel", "Spiral Freezer" or "Batch Freezer"
+    std::string dfnNeededSurface;     // m², 2 decimals
+    std::string cmbBeltWidth = "100"; // cm, the text of the results window's width list
+    std::string dfnLength;            // m, 2 decimals
+    std::string dfnNitrogen;          // kg LIN / kg product, 2 decimals
+    std::string dfnDrukVal;           // bar, 3 decimals
+    std::string dfFlowrate;           // kg / h, 0 decimals
+    std::string dfnHeatInleak;        // W, 2 decimals
+    std::string dfnExtraConsumption;  // kg / h, 2 decimals
+
+    // The nine belt controls (needed surface, belt width, belt length with
+    // their labels and units): shown only for continuous production.
+    bool beltControlsVisible = true;
+    // Whether the width list can be picked: only after a residence-time or
+    // nitrogen-consumption calculation.
+    bool cmbBeltWidthEnabled = true;
+};
+
+}  // namespace lnc
