@@ -1,0 +1,198 @@
+#!/usr/bin/env bash
+# A private CUPS server with a PDF printer as its default queue, for the test
+# that prints the report end to end and reads the PDF back.
+#
+#   cups-pdf-fixture.sh start    start cupsd, create the queue, wait until it runs
+#   cups-pdf-fixture.sh stop     stop that cupsd (by its PID) and remove its queue
+#   cups-pdf-fixture.sh outdir   print the folder the printed PDFs land in
+#   cups-pdf-fixture.sh server   print the value for CUPS_SERVER (the socket)
+#
+# Everything lives under one state folder, $LNC_CUPS_FIXTURE_DIR (default
+# /tmp/lnc-cups-fixture): its own configuration, spool, logs, a Unix socket
+# instead of a TCP port, and the output folder. The system's own cupsd, its
+# configuration and its port 631 are not touched, so several fixtures (one per
+# state folder) can run side by side. Clients reach this server only when they
+# are given CUPS_SERVER=<state>/cups.sock (lpstat -h does the same).
+#
+# cupsd must run as root (the PDF backend refuses to run otherwise); on a
+# machine where we are not root, sudo is used for cupsd and lpadmin.
+set -euo pipefail
+
+STATE="${LNC_CUPS_FIXTURE_DIR:-/tmp/lnc-cups-fixture}"
+SOCK="$STATE/cups.sock"
+OUT="$STATE/out"
+PIDFILE="$STATE/cupsd.pid"
+# The queue's name is also the name of its backend configuration file: the
+# cups-pdf backend of device cups-pdf:/<name> reads /etc/cups/cups-pdf-<name>.conf
+# (a fixed folder, whatever the server root). A name unique to the state folder
+# keeps side-by-side fixtures apart and leaves the shared cups-pdf.conf alone.
+QUEUE="LncReportPdf_$(printf '%s' "$STATE" | md5sum | cut -c1-8)"
+BACKEND_CONF="/etc/cups/cups-pdf-$QUEUE.conf"
+PPD="/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"
+START_TIMEOUT_S=20
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  SUDO="sudo -n"
+fi
+
+die() {
+  echo "cups-pdf-fixture: $*" >&2
+  exit 1
+}
+
+running_pid() {
+  [ -f "$PIDFILE" ] || return 1
+  local pid
+  pid="$(cat "$PIDFILE")"
+  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = "cupsd" ] || return 1
+  echo "$pid"
+}
+
+write_config() {
+  mkdir -p "$STATE"/{etc/ppd,etc/ssl,spool,cache,state/certs,tmp,log,out,pdfspool}
+  # The filters run as user lp: they must be able to reach the spool and temp folders.
+  chmod 0755 "$STATE" "$STATE"/etc "$STATE"/log "$STATE"/cache "$STATE"/state
+  chmod 1777 "$STATE"/tmp "$STATE"/pdfspool
+  chmod 0777 "$STATE"/out
+
+  cat >"$STATE/etc/cups-files.conf" <<EOF
+ServerRoot $STATE/etc
+RequestRoot $STATE/spool
+CacheDir $STATE/cache
+StateDir $STATE/state
+TempDir $STATE/tmp
+AccessLog $STATE/log/access_log
+ErrorLog $STATE/log/error_log
+PageLog $STATE/log/page_log
+ServerBin /usr/lib/cups
+DataDir /usr/share/cups
+DocumentRoot /usr/share/cups/doc-root
+User lp
+Group lp
+SystemGroup root lpadmin
+FileDevice No
+Printcap $STATE/printcap
+EOF
+
+  cat >"$STATE/etc/cupsd.conf" <<EOF
+LogLevel info
+Listen $SOCK
+Browsing No
+WebInterface No
+DefaultAuthType None
+MaxJobs 50
+PreserveJobFiles No
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOF
+
+  chmod 0644 "$STATE"/etc/*.conf
+
+  # The backend's own settings for this queue: the PDFs go to $OUT, its spool
+  # and log stay in the state folder.
+  $SUDO tee "$BACKEND_CONF" >/dev/null <<EOF
+# Written by cups-pdf-fixture.sh for the test queue $QUEUE; removed by its stop.
+Out $OUT
+AnonDirName $OUT
+Spool $STATE/pdfspool
+Log $STATE/log
+LogType 3
+Grp lp
+UserUMask 0022
+AnonUMask 0022
+EOF
+}
+
+wait_for() {
+  # wait_for <description> <command...>: retry for START_TIMEOUT_S seconds.
+  local what="$1"
+  shift
+  local i
+  for ((i = 0; i < START_TIMEOUT_S * 10; i++)); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  die "timed out waiting for $what (see $STATE/log/error_log)"
+}
+
+scheduler_running() {
+  lpstat -h "$SOCK" -r 2>/dev/null | grep -q "is running"
+}
+
+queue_is_default() {
+  lpstat -h "$SOCK" -d 2>/dev/null | grep -q ": $QUEUE\$"
+}
+
+start() {
+  command -v cupsd >/dev/null || die "cupsd is not installed (Debian package cups)"
+  [ -x /usr/lib/cups/backend/cups-pdf ] || die "the cups-pdf backend is not installed (Debian package printer-driver-cups-pdf)"
+  [ -f "$PPD" ] || die "missing $PPD (Debian package printer-driver-cups-pdf)"
+  if [ -n "$SUDO" ] && ! sudo -n true 2>/dev/null; then
+    die "cupsd must run as root and sudo is not available without a password"
+  fi
+
+  # A fixture left over from an earlier run of this state folder: start afresh.
+  stop >/dev/null 2>&1 || true
+  # Start from an empty state folder (no queues, jobs or PDFs of an earlier run),
+  # but never wipe a folder this script did not make.
+  if [ -d "$STATE" ] && [ -n "$(ls -A "$STATE")" ] && [ ! -f "$STATE/etc/cupsd.conf" ]; then
+    die "$STATE exists and is not a fixture folder; set LNC_CUPS_FIXTURE_DIR to another folder"
+  fi
+  rm -rf "$STATE"
+  write_config
+  rm -f "$SOCK"
+
+  $SUDO setsid /usr/sbin/cupsd -f -c "$STATE/etc/cupsd.conf" -s "$STATE/etc/cups-files.conf" \
+    </dev/null >"$STATE/log/cupsd.out" 2>&1 &
+  echo $! >"$PIDFILE"
+
+  wait_for "the scheduler to answer on $SOCK" scheduler_running
+
+  # The queue is created on every run, so a changed PPD or option takes effect.
+  $SUDO lpadmin -h "$SOCK" -x "$QUEUE" >/dev/null 2>&1 || true
+  $SUDO lpadmin -h "$SOCK" -p "$QUEUE" -E -v "cups-pdf:/$QUEUE" -P "$PPD" \
+    -o pdftops-renderer-default=pdftocairo -o printer-error-policy=abort-job 2>"$STATE/log/lpadmin.err" ||
+    die "lpadmin could not create the queue: $(cat "$STATE/log/lpadmin.err")"
+  $SUDO lpadmin -h "$SOCK" -d "$QUEUE" 2>>"$STATE/log/lpadmin.err" ||
+    die "lpadmin could not make the queue the default: $(cat "$STATE/log/lpadmin.err")"
+  wait_for "$QUEUE to become the default printer" queue_is_default
+
+  echo "CUPS_SERVER=$SOCK"
+  echo "OUT=$OUT"
+}
+
+stop() {
+  local pid
+  if pid="$(running_pid)"; then
+    $SUDO kill "$pid" 2>/dev/null || true
+    local i
+    for ((i = 0; i < 50; i++)); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+      $SUDO kill -9 "$pid" 2>/dev/null || true
+    fi
+  fi
+  rm -f "$PIDFILE" "$SOCK"
+  $SUDO rm -f "$BACKEND_CONF"
+}
+
+case "${1:-}" in
+  start) start ;;
+  stop) stop ;;
+  outdir) echo "$OUT" ;;
+  server) echo "$SOCK" ;;
+  *)
+    echo "usage: $0 start|stop|outdir|server" >&2
+    exit 2
+    ;;
+esac
