@@ -1,0 +1,399 @@
+#include "results/report.h"
+
+#include <array>
+#include <initializer_list>
+#include <utility>
+
+#include "app/company.h"
+#include "app/numbers.h"
+
+namespace lnc {
+namespace {
+
+// The line step, and where the sections begin below the letterhead (cm).
+constexpr double kLineHeightCm = 0.4;
+constexpr double kSectionsTopCm = 5.5;
+// The letterhead's first line. The divisor is 576, not the 567 twips per
+// centimetre of every other position: the letterhead has always sat there.
+constexpr double kLetterheadTopCm = 500.0 / 576.0;
+// After the customer block the report moves down one centimetre, not a line.
+constexpr double kAfterCustomerCm = 1.0;
+
+// Columns, in centimetres from the left of the printable area.
+constexpr double kColTitle = 2.0;       // section titles
+constexpr double kColLabel = 3.0;       // labels, and the ingredient names
+constexpr double kColValue = 7.0;       // values beside their labels
+constexpr double kColLetterhead = 4.5;  // letterhead text and the disclaimer
+constexpr double kColSHB = 9.0;         // ingredient table: specific heat below freezing
+constexpr double kColLatent = 11.0;     // ingredient table: latent heat
+constexpr double kColFreezing = 13.0;   // ingredient table: freezing point
+constexpr double kColFactor = 16.0;     // ingredient table: share in %
+
+// Line steps above the disclaimer's title (three empty lines).
+constexpr int kDisclaimerAdvance = 4;
+
+std::string Concat(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view p : parts) out += p;
+    return out;
+}
+
+}  // namespace
+
+std::vector<ReportOp> ReportLayout::PrintResults(const ProjectInputs& in, const ResultsSheet& sheet,
+                                                 const CalculationResults& res) {
+    ops_.clear();
+    font_ = ReportFont{};
+    nPrintY = 0;
+
+    nOffsetX = 0;
+    nOffsetY = 0;
+    nLineHeight = kLineHeightCm;
+    SetPrinterFont(kReportFontName, kReportFontSize);
+    PrintHeader();
+    nPrintY = kSectionsTopCm;
+
+    // A field holding only blanks counts as filled in.
+    if (!in.dfsNaam.empty() || !in.dfsAdres.empty() || !in.dfsPostCode.empty() || !in.dfsGemeente.empty() ||
+        !in.dfsLand.empty()) {
+        PrintCustomerData(in);
+        nPrintY = nPrintY + kAfterCustomerCm;
+    }
+
+    const bool residence = in.cbVerblijftijd != 0;
+    const bool nitrogen = in.cbStikstofVerbruik != 0;
+    const bool pressureDrop = in.cbDrukval != 0;
+    const bool heatLeak = in.cbWarmteInlek != 0;
+
+    // The product page, and the page break to the results, only come with the
+    // calculations that need the product.
+    if (residence || nitrogen) PrintProductParameters(in);
+    if (residence) {
+        PrintResidenceTime(in, sheet, res);
+        nPrintY = nPrintY + nLineHeight;
+    }
+    if (nitrogen) {
+        PrintNitrogenConsumption(in, sheet);
+        nPrintY = nPrintY + nLineHeight;
+    }
+    if (pressureDrop) {
+        PrintPressureDrop(in, sheet);
+        nPrintY = nPrintY + nLineHeight;
+    }
+    if (heatLeak) PrintHeatInleak(in, sheet);
+    PrintDisclaimer();
+
+    ReportOp end;
+    end.kind = ReportOpKind::EndDocument;
+    ops_.push_back(end);
+
+    std::vector<ReportOp> out;
+    out.swap(ops_);
+    return out;
+}
+
+void ReportLayout::SetPrinterFont(std::string_view name, double size) {
+    font_.name = std::string(name);
+    font_.size = static_cast<int>(RoundHalfEven(size, 0));
+    ReportOp op;
+    op.kind = ReportOpKind::SetFont;
+    op.font = font_;
+    ops_.push_back(op);
+}
+
+void ReportLayout::SetBold(bool on) {
+    font_.bold = on;
+    ReportOp op;
+    op.kind = ReportOpKind::SetFont;
+    op.font = font_;
+    ops_.push_back(op);
+}
+
+void ReportLayout::SetUnderline(bool on) {
+    font_.underline = on;
+    ReportOp op;
+    op.kind = ReportOpKind::SetFont;
+    op.font = font_;
+    ops_.push_back(op);
+}
+
+void ReportLayout::PrintAt(double x, double y, std::string_view text) {
+    ReportOp op;
+    op.kind = ReportOpKind::Text;
+    // Whole twips, halves to the even neighbour (4.5 cm is 2551.5 twips: 2552),
+    // kept as single-precision numbers as the printer's position is.
+    op.x = static_cast<float>(RoundHalfEven(x * kReportTwipsPerCm, 0) + nOffsetX);
+    op.y = static_cast<float>(RoundHalfEven(y * kReportTwipsPerCm, 0) + nOffsetY);
+    op.text = std::string(text);
+    ops_.push_back(op);
+    nPrintY = y;
+}
+
+void ReportLayout::PrintLine(double x, int advance, std::string_view text) {
+    PrintAt(x, advance == 0 ? nPrintY : nPrintY + advance * nLineHeight, text);
+}
+
+void ReportLayout::NewPage() {
+    ReportOp op;
+    op.kind = ReportOpKind::NewPage;
+    ops_.push_back(op);
+}
+
+void ReportLayout::PrintHeader() {
+    ReportOp emblem;
+    emblem.kind = ReportOpKind::Picture;
+    emblem.left = kEmblemLeftTwips;
+    emblem.top = kEmblemTopTwips;
+    emblem.width = kEmblemScale * kEmblemBoxTwips;
+    emblem.height = kEmblemScale * kEmblemBoxTwips;
+    ops_.push_back(emblem);
+
+    nPrintY = kLetterheadTopCm;
+    SetBold(true);
+    PrintLine(kColLetterhead, 0, company::kName);
+    SetBold(false);
+    PrintLine(kColLetterhead, 1, company::kStreet);
+    PrintLine(kColLetterhead, 1, company::kPostalCodeCity);
+    PrintLine(kColLetterhead, 1, company::kCountry);
+    PrintLine(kColLetterhead, 2, Concat({"Tel. ", company::kTelephone}));
+    PrintLine(kColLetterhead, 1, Concat({"Fax ", company::kFax}));
+    PrintLine(kColLetterhead, 1, Concat({"Email ", company::kEmail}));
+}
+
+void ReportLayout::PrintCustomerData(const ProjectInputs& in) {
+    SetBold(true);
+    SetUnderline(true);
+    PrintLine(kColTitle, 0, "Project Parameters");
+    SetBold(false);
+    SetUnderline(false);
+    PrintLine(kColTitle, 1, "Customer Data");
+    PrintLine(kColValue, 0, in.dfsNaam);
+    PrintLine(kColValue, 1, in.dfsAdres);
+    PrintLine(kColValue, 1, Concat({in.dfsPostCode, " ", in.dfsGemeente}));
+    PrintLine(kColValue, 1, in.dfsLand);
+}
+
+void ReportLayout::PrintProductParameters(const ProjectInputs& in) {
+    SetBold(true);
+    SetUnderline(true);
+    PrintLine(kColTitle, 0, "Product Parameters");
+
+    SetBold(false);
+    PrintLine(kColLabel, 1, "Ingredient");
+    PrintLine(kColValue, 0, "SH A (kJ/kg)");
+    PrintLine(kColSHB, 0, "SH B (kJ/kg)");
+    PrintLine(kColLatent, 0, "Latent (kJ/kg)");
+    PrintLine(kColFreezing, 0, "Freezing Point (°C)");
+    PrintLine(kColFactor, 0, "Factor(%)");
+
+    // Row 1 always; the others only when they name a product, so a gap in the
+    // table closes up on paper. The density is not printed.
+    SetUnderline(false);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kIngredientRows); ++i) {
+        if (i > 0 && in.dfsProd[i].empty()) continue;
+        PrintLine(kColLabel, 1, in.dfsProd[i]);
+        PrintLine(kColValue, 0, in.dfnSHA[i]);
+        PrintLine(kColSHB, 0, in.dfnSHB[i]);
+        PrintLine(kColLatent, 0, in.dfnLatent[i]);
+        PrintLine(kColFreezing, 0, in.dfnVries[i]);
+        PrintLine(kColFactor, 0, in.dfnFactor[i]);
+    }
+
+    // The share column of the average row always reads 100, whatever the sum.
+    SetBold(true);
+    PrintLine(kColLabel, 1, "Average");
+    PrintLine(kColValue, 0, in.dfnSHA_Avg);
+    PrintLine(kColSHB, 0, in.dfnSHB_Avg);
+    PrintLine(kColLatent, 0, in.dfnLatent_Avg);
+    PrintLine(kColFreezing, 0, in.dfnVriespunt_Avg);
+    PrintLine(kColFactor, 0, "100");
+
+    SetBold(false);
+    PrintLine(kColLabel, 2, "Temperature at Inlet");
+    PrintLine(kColValue, 0, Concat({in.dfnTempIn, " °C"}));
+    PrintLine(kColLabel, 1, "Temperature at Outlet");
+    PrintLine(kColValue, 0, Concat({in.dfnTempOut, " °C"}));
+
+    PrintLine(kColLabel, 2, "Shape");
+    // The first selected option in this order names the shape; with none
+    // selected the line has no value.
+    const std::array<std::pair<bool, const char*>, 6> shapes = {{
+        {in.rbBakje, "Tray"},
+        {in.rbBol, "Sphere"},
+        {in.rbDriehoek, "Triangle"},
+        {in.rbFilet, "Natural shape"},
+        {in.rbHalveBol, "Semi-Sphere"},
+        {in.rbPlat, "Flat"},
+    }};
+    for (const auto& [selected, name] : shapes) {
+        if (selected) {
+            PrintLine(kColValue, 0, name);
+            break;
+        }
+    }
+
+    PrintLine(kColLabel, 1, "Dimensions");
+    PrintLine(kColValue, 0, Concat({"Average Length : ", in.dfnL, " cm"}));
+    // A sphere has no separate width.
+    if (!in.rbBol) PrintLine(kColValue, 1, Concat({"Average Width : ", in.dfnA.text, " cm"}));
+    PrintLine(kColValue, 1, Concat({"Average Height : ", in.dfnH, " cm"}));
+    PrintLine(kColValue, 1, Concat({"Weight : ", in.dfnWeight, " gram"}));
+
+    PrintLine(kColLabel, 2, "Packaging");
+    PrintLine(kColValue, 0, VerpakkingText(in));
+
+    // The results go on the second page.
+    NewPage();
+    PrintHeader();
+    nPrintY = kSectionsTopCm;
+    SetBold(true);
+    SetUnderline(true);
+    PrintLine(kColTitle, 0, "Calculation Results");
+    SetUnderline(false);
+    SetBold(false);
+}
+
+void ReportLayout::PrintResidenceTime(const ProjectInputs& in, const ResultsSheet& sheet,
+                                      const CalculationResults& res) {
+    SetBold(true);
+    PrintLine(kColTitle, 1, "Residence Time");
+    SetBold(false);
+
+    PrintLine(kColLabel, 1, "Type of Equipment");
+    // The belt's size is only known for continuous production, when the
+    // results window shows its belt-width list.
+    if (sheet.beltControlsVisible) {
+        PrintLine(kColValue, 0,
+                  Concat({sheet.dfsType, " (", sheet.cmbBeltWidth, "cm x ", sheet.dfnLength, "m)"}));
+        PrintLine(kColLabel, 1, "Needed Surface");
+        PrintLine(kColValue, 0, Concat({sheet.dfnNeededSurface, " m²"}));
+    } else {
+        PrintLine(kColValue, 0, sheet.dfsType);
+    }
+
+    PrintLine(kColLabel, 1, "Belt Load");
+    PrintLine(kColValue, 0, NumberText(100.0 * res.nBeltLoad) + "%");
+    PrintLine(kColLabel, 1, "Working Temperature");
+    PrintLine(kColValue, 0, "-80 °C");
+    PrintLine(kColLabel, 1, "Residence Time");
+    PrintLine(kColValue, 0, Concat({sheet.dfnVerblijfstijd, " min."}));
+    PrintLine(kColLabel, 1, "Production Capacity");
+    PrintLine(kColValue, 0, Concat({in.dfnProdCapacteit, " kg / h"}));
+    PrintLine(kColLabel, 1, "Working hours per day");
+    PrintLine(kColValue, 0, Concat({in.dfnUurPerDag, " hour(s)"}));
+    PrintLine(kColLabel, 1, "Working days per year");
+    PrintLine(kColValue, 0, Concat({in.dfnDagenPerJaar, " day(s)"}));
+    PrintLine(kColLabel, 1, "Breaks during Production");
+    PrintLine(kColValue, 0, Concat({in.dfnPauzesPerDag, " break(s)"}));
+}
+
+void ReportLayout::PrintNitrogenConsumption(const ProjectInputs& in, const ResultsSheet& sheet) {
+    SetBold(true);
+    PrintLine(kColTitle, 1, "Nitrogen Consumption");
+    SetBold(false);
+    PrintLine(kColLabel, 1, "Tank Presure");
+    PrintLine(kColValue, 0, Concat({in.dfnPressure, " bar"}));
+    PrintLine(kColLabel, 1, "Nitrogen Consumption");
+    PrintLine(kColValue, 0, Concat({sheet.dfnNitrogen, " kg LIN / kg product"}));
+}
+
+void ReportLayout::PrintPressureDrop(const ProjectInputs& in, const ResultsSheet& sheet) {
+    SetBold(true);
+    PrintLine(kColTitle, 1, "Pressure Drop");
+    SetBold(false);
+    PrintLine(kColLabel, 1, "Pressure Drop");
+    PrintLine(kColValue, 0, Concat({sheet.dfnDrukVal, " bar"}));
+    PrintLine(kColLabel, 1, "Flowrate");
+    PrintLine(kColValue, 0, Concat({sheet.dfFlowrate, " kg / h"}));
+    PrintLine(kColLabel, 1, "Pressure set point");
+    PrintLine(kColValue, 0, Concat({in.dfnPressure, " bar"}));
+    PrintLine(kColLabel, 1, "Vessel Volume");
+    PrintLine(kColValue, 0, Concat({in.dfnVolume, " litre"}));
+    PrintLine(kColLabel, 1, "Vessel Position");
+    PrintLine(kColValue, 0, in.rbVertical ? "Vertical" : "Horizontal");
+}
+
+void ReportLayout::PrintHeatInleak(const ProjectInputs& in, const ResultsSheet& sheet) {
+    SetBold(true);
+    PrintLine(kColTitle, 1, "Heat Inleak");
+    SetBold(false);
+    PrintLine(kColLabel, 1, "Heat Inleak");
+    PrintLine(kColValue, 0, Concat({sheet.dfnHeatInleak, " Watt"}));
+    PrintLine(kColLabel, 1, "Extra Consumption");
+    PrintLine(kColValue, 0, Concat({sheet.dfnExtraConsumption, " kg / h"}));
+    PrintLine(kColLabel, 1, "Type of insulation");
+    PrintLine(kColValue, 0, in.rbPURCu ? "PUR" : "Super Insulated Vacuum Line (SIVL)");
+    PrintLine(kColLabel, 1, "Inner Diameter");
+    PrintLine(kColValue, 0, Concat({in.dfnDiameter, " mm"}));
+    PrintLine(kColLabel, 1, "Total Length");
+    PrintLine(kColValue, 0, Concat({in.dfnLength, " m"}));
+    PrintLine(kColLabel, 1, "Elbow");
+    PrintLine(kColValue, 0, Concat({in.dfnBocht90, " elbow(s)"}));
+    PrintLine(kColLabel, 1, "T-junction");
+    PrintLine(kColValue, 0, Concat({in.dfnBochtT, " junction(s)"}));
+}
+
+void ReportLayout::PrintDisclaimer() {
+    SetBold(true);
+    PrintLine(kColLetterhead, kDisclaimerAdvance, "Disclaimer");
+    SetBold(false);
+
+    // Trailing blanks are part of the lines.
+    const std::string lines[] = {
+        "\" \" ",
+        Concat({"Neither ", company::kName,
+                " nor its agents shall be liable to you or any third party for any indirect,"}),
+        "special, incidental, punitive, cover or consequential damages (including, but not limited to, ",
+        "damages for the inability to use equipment or access data,",
+        "loss of business, loss of profits, business interruption or the like), ",
+        "arising out of the use of, or inability to use, the software and based on any theory of ",
+        "liability including breach of contract, breach of warranty, tort (including negligence), ",
+        Concat({"product liability. The liability of ", company::kName,
+                " is limited as set out in his assurances."}),
+        "",
+        " ",
+        Concat({" ", company::kPostalAddressLine, "."}),
+    };
+    for (const std::string& line : lines) PrintLine(kColLetterhead, 1, line);
+}
+
+std::vector<PrintedText> PrintedTexts(const std::vector<ReportOp>& ops) {
+    std::vector<PrintedText> out;
+    int page = 1;
+    ReportFont font;
+    for (const ReportOp& op : ops) {
+        switch (op.kind) {
+            case ReportOpKind::SetFont:
+                font = op.font;
+                break;
+            case ReportOpKind::NewPage:
+                ++page;
+                break;
+            case ReportOpKind::Text: {
+                PrintedText t;
+                t.page = page;
+                t.xTwips = op.x;
+                t.yTwips = op.y;
+                t.xCm = op.x / kReportTwipsPerCm;
+                t.yCm = op.y / kReportTwipsPerCm;
+                t.text = op.text;
+                t.font = font;
+                out.push_back(std::move(t));
+                break;
+            }
+            case ReportOpKind::Picture:
+            case ReportOpKind::EndDocument:
+                break;
+        }
+    }
+    return out;
+}
+
+int PageCount(const std::vector<ReportOp>& ops) {
+    int pages = 1;
+    for (const ReportOp& op : ops)
+        if (op.kind == ReportOpKind::NewPage) ++pages;
+    return pages;
+}
+
+}  // namespace lnc

@@ -1,0 +1,122 @@
+#pragma once
+// The printed report, laid out as a list of drawing operations.
+//
+// The report is a fixed layout of texts at absolute positions: a letterhead on
+// every page, the customer data, the product parameters, one block per chosen
+// calculation and a disclaimer. It computes nothing (only the belt load is
+// turned into a percentage): every value is the text a field of the main window
+// or of the results window shows. Positions are worked out in centimetres and
+// stored in twips from the top-left corner of the page's printable area; the
+// printer canvas (results/ui/report_printer.h) turns the operations into
+// drawing calls, and tests read them directly.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/calculation_results.h"
+#include "results/results_sheet.h"
+#include "wizard/project_inputs.h"
+
+namespace lnc {
+
+// Twips per centimetre used for every position of the report.
+inline constexpr double kReportTwipsPerCm = 567.0;
+// Twips per inch: the unit the printer canvas converts to device pixels.
+inline constexpr double kTwipsPerInch = 1440.0;
+
+// The whole report uses this typeface and size; only bold and underline change.
+inline constexpr const char* kReportFontName = "Tahoma";
+inline constexpr double kReportFontSize = 10.0;
+
+// The emblem in the letterhead: its picture box is 2295 twips square and it is
+// drawn at three quarters of that, 500 twips from the left and from the top.
+inline constexpr double kEmblemBoxTwips = 2295.0;
+inline constexpr double kEmblemScale = 0.75;
+inline constexpr double kEmblemLeftTwips = 500.0;
+inline constexpr double kEmblemTopTwips = 500.0;
+
+struct ReportFont {
+    std::string name;
+    int size = 0;  // whole points
+    bool bold = false;
+    bool underline = false;
+    bool operator==(const ReportFont&) const = default;
+};
+
+enum class ReportOpKind {
+    SetFont,      // font: the complete font from here on
+    Text,         // text with its top-left corner at (x, y) twips
+    Picture,      // the company emblem in the box (x, y, width, height) twips
+    NewPage,      // finish the page and start the next one
+    EndDocument,  // finish the last page and hand the job to the printer
+};
+
+struct ReportOp {
+    ReportOpKind kind = ReportOpKind::Text;
+    ReportFont font;    // SetFont
+    std::string text;   // Text, UTF-8
+    float x = 0;        // Text: twips, as PrintAt computes them
+    float y = 0;
+    double left = 0;    // Picture: twips
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    bool operator==(const ReportOp&) const = default;
+};
+
+// Lays out one report. A layout object may print any number of reports: the
+// state below is reset at the start of each, so printing twice gives the same
+// operations.
+class ReportLayout {
+public:
+    // The whole report, ending with EndDocument. Two pages when "Residence
+    // Time" or "Nitrogen consumption calculation" was chosen, otherwise one.
+    std::vector<ReportOp> PrintResults(const ProjectInputs& in, const ResultsSheet& sheet,
+                                       const CalculationResults& res);
+
+private:
+    void SetPrinterFont(std::string_view name, double size);
+    void SetBold(bool on);
+    void SetUnderline(bool on);
+    // Prints text at x, y centimetres and makes y the current line.
+    void PrintAt(double x, double y, std::string_view text);
+    // PrintAt at column x, `advance` line steps below the current line.
+    void PrintLine(double x, int advance, std::string_view text);
+    void NewPage();
+
+    void PrintHeader();
+    void PrintCustomerData(const ProjectInputs& in);
+    void PrintProductParameters(const ProjectInputs& in);
+    void PrintResidenceTime(const ProjectInputs& in, const ResultsSheet& sheet, const CalculationResults& res);
+    void PrintNitrogenConsumption(const ProjectInputs& in, const ResultsSheet& sheet);
+    void PrintPressureDrop(const ProjectInputs& in, const ResultsSheet& sheet);
+    void PrintHeatInleak(const ProjectInputs& in, const ResultsSheet& sheet);
+    void PrintDisclaimer();
+
+    double nPrintY = 0;       // cm, the current line: where the last text was printed
+    double nLineHeight = 0;   // cm, one line step
+    int nOffsetX = 0;         // twips added to every horizontal position
+    double nOffsetY = 0;      // twips added to every vertical position
+
+    ReportFont font_;
+    std::vector<ReportOp> ops_;
+};
+
+// A text of the report as it lands on paper: its page (1-based), its position
+// and the font in force when it was printed. For tests and checks.
+struct PrintedText {
+    int page = 1;
+    float xTwips = 0;
+    float yTwips = 0;
+    double xCm = 0;  // xTwips / 567
+    double yCm = 0;  // yTwips / 567
+    std::string text;
+    ReportFont font;
+};
+std::vector<PrintedText> PrintedTexts(const std::vector<ReportOp>& ops);
+
+// Number of pages the operations print.
+int PageCount(const std::vector<ReportOp>& ops);
+
+}  // namespace lnc
