@@ -1,0 +1,114 @@
+#pragma once
+// The wizard's behaviour without a screen: the state the main window shows
+// besides the field texts (page visibility and markers, colours, optional
+// controls, the Calculate button), the page checks, the field rules that run
+// on every change, the introduction dialog's choice of pages, and navigation.
+//
+// Every change of a field goes through SetText, which — like a text box's
+// change event — does nothing when the text stays the same and otherwise runs
+// the field's rule at once. A rule that rewrites a field therefore runs that
+// field's rule again, nested, exactly as the controls' own events would.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "wizard/fields.h"
+#include "wizard/project_inputs.h"
+
+namespace lnc {
+
+// Pages of the wizard.
+enum Page : int { kPageCustomer = 0, kPageProduct, kPageDimensions, kPageProduction, kPageBeltLoad, kPageInstallation };
+inline constexpr int kPageCount = 6;
+
+inline constexpr const char* kCalculateToolTip = "Calculate";
+inline constexpr const char* kFillInToolTip = "Please Fill in All Required Fields";
+inline constexpr const char* kEnterNumericValue = "Enter Numeric Value.";
+// Temperatures below this (°C) cannot be reached in the freezer: shown red.
+inline constexpr double kLowestTemperature = -60.0;
+// Half width of the band around the freezing point in which the user is asked
+// for the crystallised percentage, °C.
+inline constexpr double kCrystalBand = 2.0;
+
+// What the main window shows besides the texts.
+struct WizardView {
+    std::array<bool, kPageCount> pageVisible{true, true, true, true, true, true};
+    // Page markers: complete (green) or incomplete (red); page 0 has none.
+    std::array<bool, kPageCount> pageComplete{};
+    bool pbBerekenEnabled = false;
+    std::string pbBerekenToolTip = kFillInToolTip;
+    // Colours: red marks a value out of range.
+    bool dfnPressureRed = false, dfnTempInRed = false, dfnTempOutRed = false, dfnFactor_SumRed = false;
+    bool lblCheckTempVisible = false;  // "Temperature at Inlet > Temperature at Outlet !!"
+    bool frameDimensionsVisible = true;
+    Shape shapePicture = Shape::None;  // the one shape picture shown, if any
+    bool pbNext4Visible = true;
+};
+
+class Wizard {
+public:
+    ProjectInputs in;
+    WizardView view;
+
+    // Asks the window to show "Enter Numeric Value." and waits until the user
+    // has closed the message. Without one, the message is not shown.
+    std::function<void()> showNumericMessage;
+
+    // The load steps of the main window, in order.
+    void Load();
+    void HideTabs();
+
+    // A field's text changes (typed, or written by the program).
+    void SetText(Field f, std::string text);
+
+    // Selections (the options' and lists' click events).
+    void ClickShape(Shape shape);
+    void ClickBeltLoad(BeltLoad load);
+    void ClickWerkwijze(int index);
+    void ClickVerpakking(int index);
+    void ClickVesselPosition(bool vertical);
+    void ClickInsulation(bool pur);
+    void SelectBeltWidth(int index);
+
+    // The window became the active one.
+    void Activate();
+
+    // The introduction dialog's choice: which pages and whether the flow field are offered.
+    void ShowChosenTabs(bool residence, bool nitrogen, bool pressureDrop, bool heatLeak);
+
+    // Navigation: the page a back or forward button leads to, or -1 for none.
+    int NextPage(int fromPage) const;
+    int PreviousPage(int fromPage) const;
+
+    // The page checks; each sets its marker and runs the overall check.
+    void ProductPageCheck();
+    void DimensionsPageCheck();
+    void ProductionPageCheck();
+    void BeltLoadPageCheck();
+    void InstallationPageCheck();
+    void OverallCheck();
+
+    // The ingredient table was rewritten as a whole (the add-product dialog's
+    // OK): recalculate the shares' sum and the averages, then the page check.
+    void CalculateAverage();
+    // Equal shares for the rows in use, as the add-product dialog gives them.
+    void CalculateFactor();
+
+    // Fields rewritten by the core since the last call; the window copies
+    // their texts into its controls.
+    std::vector<Field> TakeWritten();
+
+private:
+    void onChanged(Field f);
+    void onTemperatureChanged(Field f);
+    void onDimensionChanged(Field f);
+    void onPressureChanged();
+    void markWritten(Field f);
+    void markIngredientTableWritten();
+
+    std::vector<Field> written_;
+};
+
+}  // namespace lnc
