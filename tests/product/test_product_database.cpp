@@ -86,10 +86,11 @@ private slots:
         QTest::newRow("selector and key only") << QByteArray("00ABCDEFGH") << QByteArray("");
         QTest::newRow("selector 00: key 1..8 are the last eight in order") << QByteArray("008927ABCDEFGH") << QByteArray("Hi");
         QTest::newRow("selector FF: the first eight are key 8..1") << QByteArray("FFHGFEDCBA8927") << QByteArray("Hi");
-        // A5 = 10100101: keys 8, 6, 3, 1 in front in that order; 7, 5, 4, 2
-        // taken from the back, so the back reads 2, 4, 5, 7.
-        QTest::newRow("selector A5: mixed") << QByteArray("A5HFCA8927BDEG") << QByteArray("Hi");
-        QTest::newRow("lower-case selector and pairs") << QByteArray("a5HFCA8927BDEG") << QByteArray("Hi");
+        // C1 = 11000001: mask characters 1, 2 and 8 are "1", so keys 8, 2, 1
+        // stand in front in that order; 7, 6, 5, 4, 3 are taken from the
+        // back, so the back reads 3, 4, 5, 6, 7.
+        QTest::newRow("selector C1: mixed") << QByteArray("C1HBA8927CDEFG") << QByteArray("Hi");
+        QTest::newRow("lower-case selector and pairs") << QByteArray("c1HBA8927CDEFG") << QByteArray("Hi");
         // Ten pairs under the key "!~0aZ#m?": the ninth ('I') subtracts key
         // character 1 ('!'), the tenth ('J') adds key character 2 ('~').
         QTest::newRow("ninth pair reuses key character 1")
@@ -126,6 +127,21 @@ private slots:
     void undecodableLine() {
         QFETCH(QByteArray, stored);
         QVERIFY(!DecodeLine(str(stored)).has_value());
+    }
+
+    // Random bytes of random length: the decoder either refuses the line or
+    // gives one byte per pair, and never reads past it (checked under the
+    // address sanitizer).
+    void garbageIsRefusedOrDecoded() {
+        std::mt19937 rng(99);
+        const std::string alphabet = "0123456789abcdefABCDEFG; -\r\x7F\xFF";
+        for (int n = 0; n < 20000; ++n) {
+            std::string line(rng() % 30, ' ');
+            for (auto& c : line)
+                c = (rng() & 1) ? alphabet[rng() % alphabet.size()] : static_cast<char>(rng() & 0xFF);
+            const auto decoded = DecodeLine(line);
+            if (decoded) QCOMPARE(decoded->size(), line.empty() ? 0 : (line.size() - kSelectorLength - kKeyLength) / 2);
+        }
     }
 
     // Every byte, every key code, both kinds of pair: what EncodePair gives
