@@ -93,6 +93,8 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     SSTab1_->setIconSize(QSize(17, 16));
     SSTab1_->setUsesScrollButtons(false);
 
+    // Building the controls fires their change signals; none of them is a user's change.
+    syncing_ = true;
     using Builder = void (FrmMain::*)(QWidget*);
     const Builder builders[kPageCount] = {&FrmMain::buildPageCustomer,   &FrmMain::buildPageProduct,
                                           &FrmMain::buildPageDimensions, &FrmMain::buildPageProduction,
@@ -127,6 +129,8 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     // Load steps: lists, defaults, hidden pages, reset of the shape pictures,
     // vessel and insulation defaults, markers, crystallisation hidden, Calculate off.
     for (auto item : kVerpakkingItems) cmbVerpakking_->addItem(QString::fromUtf8(item.data(), int(item.size())));
+    cmbVerpakking_->setCurrentIndex(-1);
+    syncing_ = false;
     wizard_.showNumericMessage = [this] {
         QMessageBox box(QMessageBox::Critical, company::kProgramTitle, kEnterNumericValue, QMessageBox::Ok, this);
         box.setObjectName("msgEnterNumericValue");
