@@ -16,6 +16,10 @@
 #
 # cupsd must run as root (the PDF backend refuses to run otherwise); on a
 # machine where we are not root, sudo is used for cupsd and lpadmin.
+#
+# Exit status of start: 0 running, 3 when no CUPS server can be started here at
+# all (not installed, no root rights, or the scheduler does not come up), 1 for
+# any other failure (the server runs but the queue cannot be set up).
 set -euo pipefail
 
 STATE="${LNC_CUPS_FIXTURE_DIR:-/tmp/lnc-cups-fixture}"
@@ -41,11 +45,19 @@ die() {
   exit 1
 }
 
+unavailable() {
+  echo "cups-pdf-fixture: $*" >&2
+  exit 3
+}
+
+# The PID of this state folder's cupsd, if it runs (checked by its command line,
+# so a recycled PID is never taken for ours).
 running_pid() {
   [ -f "$PIDFILE" ] || return 1
   local pid
   pid="$(cat "$PIDFILE")"
-  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = "cupsd" ] || return 1
+  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || return 1
+  tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -qF -- "-c $STATE/etc/cupsd.conf" || return 1
   echo "$pid"
 }
 
@@ -120,7 +132,7 @@ wait_for() {
     if "$@" >/dev/null 2>&1; then return 0; fi
     sleep 0.1
   done
-  die "timed out waiting for $what (see $STATE/log/error_log)"
+  return 1
 }
 
 scheduler_running() {
@@ -132,11 +144,12 @@ queue_is_default() {
 }
 
 start() {
-  command -v cupsd >/dev/null || die "cupsd is not installed (Debian package cups)"
-  [ -x /usr/lib/cups/backend/cups-pdf ] || die "the cups-pdf backend is not installed (Debian package printer-driver-cups-pdf)"
-  [ -f "$PPD" ] || die "missing $PPD (Debian package printer-driver-cups-pdf)"
+  [ -x /usr/sbin/cupsd ] || unavailable "cupsd is not installed (Debian package cups)"
+  command -v lpadmin >/dev/null || unavailable "lpadmin is not installed (Debian package cups-client)"
+  [ -e /usr/lib/cups/backend/cups-pdf ] || unavailable "the cups-pdf backend is not installed (Debian package printer-driver-cups-pdf)"
+  [ -f "$PPD" ] || unavailable "missing $PPD (Debian package printer-driver-cups-pdf)"
   if [ -n "$SUDO" ] && ! sudo -n true 2>/dev/null; then
-    die "cupsd must run as root and sudo is not available without a password"
+    unavailable "cupsd must run as root and sudo is not available without a password"
   fi
 
   # A fixture left over from an earlier run of this state folder: start afresh.
@@ -150,11 +163,27 @@ start() {
   write_config
   rm -f "$SOCK"
 
+  # In the foreground (-f) of a background job, in its own session so that it
+  # outlives the caller's terminal or test process group.
   $SUDO setsid /usr/sbin/cupsd -f -c "$STATE/etc/cupsd.conf" -s "$STATE/etc/cups-files.conf" \
     </dev/null >"$STATE/log/cupsd.out" 2>&1 &
-  echo $! >"$PIDFILE"
+  local launcher=$!
+  echo "$launcher" >"$PIDFILE"
 
-  wait_for "the scheduler to answer on $SOCK" scheduler_running
+  if ! wait_for "the scheduler" scheduler_running; then
+    local log
+    log="$(tail -n 5 "$STATE/log/cupsd.out" "$STATE/log/error_log" 2>/dev/null || true)"
+    stop >/dev/null 2>&1 || true
+    unavailable "cupsd did not come up on $SOCK within ${START_TIMEOUT_S}s: $log"
+  fi
+  # With sudo (or a forking setsid) the background job is not cupsd itself:
+  # record the scheduler's own PID, found by its unique configuration path.
+  if ! running_pid >/dev/null; then
+    local pid
+    pid="$(pgrep -o -f -- "cupsd -f -c $STATE/etc/cupsd.conf" || true)"
+    [ -n "$pid" ] || die "cupsd runs but its PID cannot be found"
+    echo "$pid" >"$PIDFILE"
+  fi
 
   # The queue is created on every run, so a changed PPD or option takes effect.
   $SUDO lpadmin -h "$SOCK" -x "$QUEUE" >/dev/null 2>&1 || true
@@ -163,7 +192,7 @@ start() {
     die "lpadmin could not create the queue: $(cat "$STATE/log/lpadmin.err")"
   $SUDO lpadmin -h "$SOCK" -d "$QUEUE" 2>>"$STATE/log/lpadmin.err" ||
     die "lpadmin could not make the queue the default: $(cat "$STATE/log/lpadmin.err")"
-  wait_for "$QUEUE to become the default printer" queue_is_default
+  wait_for "the default printer" queue_is_default || die "$QUEUE did not become the default printer"
 
   echo "CUPS_SERVER=$SOCK"
   echo "OUT=$OUT"

@@ -13,87 +13,16 @@
 #include "app/numbers.h"
 #include "calc/equipment.h"
 #include "common/mark_runner.h"
+#include "fixtures/report/full_project.h"
 #include "results/report.h"
 
 using namespace lnc;
+using lnc::test::FullInputs;
+using lnc::test::FullResults;
+using lnc::test::FullSheet;
 using lnc::test::Marked;
 
 namespace {
-
-// A project with every field filled and every calculation chosen: the report
-// runs to two full pages.
-ProjectInputs FullInputs() {
-    ProjectInputs in;
-    in.dfsNaam = "Polar Pies Ltd";
-    in.dfsAdres = "Quay Street 12";
-    in.dfsPostCode = "9000";
-    in.dfsGemeente = "Northport";
-    in.dfsLand = "Netherlands";
-
-    const char* names[] = {"Beef", "Water", "Carrot", "Potato", "Butter"};
-    for (std::size_t i = 0; i < 5; ++i) {
-        in.dfsCat[i] = "Cat " + std::to_string(i + 1);
-        in.dfsProd[i] = names[i];
-        in.dfnVries[i] = Marked("-1." + std::to_string(i + 1));
-        in.dfnSHA[i] = Marked("3." + std::to_string(i + 1));
-        in.dfnSHB[i] = Marked("1." + std::to_string(i + 1));
-        in.dfnLatent[i] = Marked("2" + std::to_string(i + 1) + "0");
-        in.dfnDens[i] = "1000";
-        in.dfnFactor[i] = "20";
-    }
-    in.dfnFactor_Sum = "100";
-    in.dfnVriespunt_Avg = Marked("-1.3");
-    in.dfnSHA_Avg = Marked("3.3");
-    in.dfnSHB_Avg = Marked("1.3");
-    in.dfnLatent_Avg = "230";
-    in.dfnDensiteit_Avg = "1000";
-    in.dfnTempIn = "20";
-    in.dfnTempOut = "-18";
-    SelectShape(in, Shape::Plat);
-    in.dfnL = "10";
-    in.dfnA.text = "8";
-    in.dfnH = "2";
-    in.dfnWeight = "100";
-    in.cmbWerkwijze.index = kWerkwijzeContinuous;
-    in.dfnProdCapacteit = "375";
-    in.dfnUurPerDag = "8";
-    in.dfnDagenPerJaar = "220";
-    in.dfnPauzesPerDag = "2";
-    in.cmbVerpakking.index = 5;  // "In an open polystyrene tray"
-    SelectBeltLoad(in, BeltLoad::P50);
-    in.dfnPressure = Marked("2.2");
-    in.dfnVolume = "900";
-    SelectVesselPosition(in, true);
-    in.dfnDiameter = "10";
-    in.dfnLength = "25";
-    in.dfnBocht90 = "2";
-    in.dfnBochtT = "1";
-    SelectInsulation(in, true);
-    in.cbVerblijftijd = in.cbStikstofVerbruik = in.cbDrukval = in.cbWarmteInlek = 1;
-    return in;
-}
-
-ResultsSheet FullSheet() {
-    ResultsSheet sheet;
-    sheet.dfnVerblijfstijd = Marked("12.34");
-    sheet.dfsType = kFreezingTunnel;
-    sheet.dfnNeededSurface = Marked("7.5");
-    sheet.cmbBeltWidth = "60";
-    sheet.dfnLength = Marked("12.5");
-    sheet.dfnNitrogen = Marked("1.23");
-    sheet.dfnDrukVal = Marked("0.123");
-    sheet.dfFlowrate = "461";
-    sheet.dfnHeatInleak = Marked("12.34");
-    sheet.dfnExtraConsumption = Marked("0.56");
-    sheet.beltControlsVisible = true;
-    return sheet;
-}
-
-CalculationResults FullResults() {
-    CalculationResults res;
-    res.nBeltLoad = 0.5;
-    return res;
-}
 
 std::vector<PrintedText> Texts(const ProjectInputs& in, const ResultsSheet& sheet, const CalculationResults& res) {
     return PrintedTexts(ReportLayout{}.PrintResults(in, sheet, res));

@@ -1,0 +1,151 @@
+// The report on a real printer path: a private CUPS server with a PDF printer
+// as its default queue takes the job as any printer would, and the PDF that
+// comes out is read back and compared with the report's layout.
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include "app/ui/fonts.h"
+#include "fixtures/report/full_project.h"
+#include "fixtures/report/pdf_check.h"
+#include "results/report.h"
+#include "results/ui/report_printer.h"
+
+using namespace lnc;
+
+namespace {
+
+const QString kFixtureScript = QStringLiteral(LNC_SOURCE_DIR "/scripts/cups-pdf-fixture.sh");
+// The fixture script's exit status when no CUPS server can be started here.
+constexpr int kCupsUnavailable = 3;
+// How long a job may take through the filters and the PDF backend.
+constexpr int kJobTimeoutMs = 90000;
+
+}  // namespace
+
+class TestReportPrint : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void printsFullReportOnDefaultPrinter();
+
+private:
+    QProcessEnvironment FixtureEnvironment() const;
+    bool RunFixture(const QString& command, QString* output, int* exitCode);
+    QString WaitForPdf();
+
+    QTemporaryDir tmp_;
+    QString state_;
+    QString socket_;
+    QString outDir_;
+    bool started_ = false;
+};
+
+QProcessEnvironment TestReportPrint::FixtureEnvironment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LNC_CUPS_FIXTURE_DIR", state_);
+    return env;
+}
+
+bool TestReportPrint::RunFixture(const QString& command, QString* output, int* exitCode) {
+    QProcess p;
+    p.setProcessEnvironment(FixtureEnvironment());
+    p.start("bash", {kFixtureScript, command});
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        *output = "the fixture script did not finish";
+        *exitCode = -1;
+        return false;
+    }
+    *output = QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
+    *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return *exitCode == 0;
+}
+
+void TestReportPrint::initTestCase() {
+    QVERIFY(tmp_.isValid());
+    // The printing filters run as another user: they must be able to enter the folder.
+    QFile::setPermissions(tmp_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                           QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    state_ = tmp_.filePath("cups");
+
+    QString output;
+    int exitCode = 0;
+    if (!RunFixture("start", &output, &exitCode)) {
+        if (exitCode == kCupsUnavailable)
+            QSKIP(qPrintable("No CUPS server can be started on this machine, so the report is not printed "
+                             "through a real printer queue here: " +
+                             output));
+        QFAIL(qPrintable("The CUPS server started but the PDF printer could not be set up: " + output));
+    }
+    started_ = true;
+    QVERIFY(RunFixture("server", &socket_, &exitCode));
+    QVERIFY(RunFixture("outdir", &outDir_, &exitCode));
+
+    // The print plugin finds the server through CUPS_SERVER; it must be set
+    // before the first printer query of this process.
+    qputenv("CUPS_SERVER", socket_.toLocal8Bit());
+}
+
+void TestReportPrint::cleanupTestCase() {
+    if (!started_) return;
+    QString output;
+    int exitCode = 0;
+    QVERIFY2(RunFixture("stop", &output, &exitCode), qPrintable(output));
+}
+
+// The newest PDF in the output folder once the server has no job left.
+QString TestReportPrint::WaitForPdf() {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < kJobTimeoutMs) {
+        const QFileInfoList pdfs = QDir(outDir_).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time);
+        if (!pdfs.isEmpty()) {
+            QProcess lpstat;
+            lpstat.start("lpstat", {"-h", socket_, "-o"});
+            lpstat.waitForFinished(10000);
+            if (lpstat.exitCode() == 0 && lpstat.readAllStandardOutput().trimmed().isEmpty())
+                return pdfs.first().absoluteFilePath();
+        }
+        QThread::msleep(200);
+    }
+    return {};
+}
+
+void TestReportPrint::printsFullReportOnDefaultPrinter() {
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    QVERIFY2(!printer.isNull(), "the test's CUPS server offers no default printer");
+    QVERIFY2(printer.printerName().startsWith("LncReportPdf"), qPrintable(printer.printerName()));
+
+    const auto ops = ReportLayout{}.PrintResults(test::FullInputs(), test::FullSheet(), test::FullResults());
+    QString error;
+    QVERIFY2(PrintToDefaultPrinter(ops, &error), qPrintable(error));
+
+    const QString pdf = WaitForPdf();
+    QVERIFY2(!pdf.isEmpty(), qPrintable("no PDF came out of the printer queue in " + outDir_));
+    // Kept in the build folder to look at (pdftoppm -r 80 -png renders the pages).
+    const QString kept = QStringLiteral(LNC_BINARY_DIR "/test-output/report-printed.pdf");
+    QDir().mkpath(QFileInfo(kept).path());
+    QFile::remove(kept);
+    QFile::copy(pdf, kept);
+
+    QCOMPARE(test::PdfPageCount(pdf), 2);
+    QVERIFY2(test::PdfPageSize(pdf).contains("A4"), qPrintable(test::PdfPageSize(pdf)));
+    const QStringList problems = test::CompareWithReport(pdf, ops);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    const QStringList style = test::FullReportStyleProblems(pdf, EnsureTahoma(), QFile::exists(":/resources/emblem.svg"));
+    QVERIFY2(style.isEmpty(), qPrintable(style.join('\n')));
+}
+
+QTEST_MAIN(TestReportPrint)
+#include "test_report_print.moc"
