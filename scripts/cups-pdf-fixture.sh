@@ -14,6 +14,10 @@
 # state folder) can run side by side. Clients reach this server only when they
 # are given CUPS_SERVER=<state>/cups.sock (lpstat -h does the same).
 #
+# When LNC_CUPS_FIXTURE_OWNER_PID names a process (the test that started the
+# fixture), a small watchdog stops the fixture as soon as that process is gone,
+# so a test that crashes or is killed leaves no cupsd behind.
+#
 # cupsd must run as root (the PDF backend refuses to run otherwise); on a
 # machine where we are not root, sudo is used for cupsd and lpadmin.
 #
@@ -26,6 +30,8 @@ STATE="${LNC_CUPS_FIXTURE_DIR:-/tmp/lnc-cups-fixture}"
 SOCK="$STATE/cups.sock"
 OUT="$STATE/out"
 PIDFILE="$STATE/cupsd.pid"
+WATCHDOG_PIDFILE="$STATE/watchdog.pid"
+SELF="$(readlink -f "$0")"
 # The queue's name is also the name of its backend configuration file: the
 # cups-pdf backend of device cups-pdf:/<name> reads /etc/cups/cups-pdf-<name>.conf
 # (a fixed folder, whatever the server root). A name unique to the state folder
@@ -194,12 +200,34 @@ start() {
     die "lpadmin could not make the queue the default: $(cat "$STATE/log/lpadmin.err")"
   wait_for "the default printer" queue_is_default || die "$QUEUE did not become the default printer"
 
+  if [ -n "${LNC_CUPS_FIXTURE_OWNER_PID:-}" ]; then
+    start_watchdog "$LNC_CUPS_FIXTURE_OWNER_PID"
+  fi
+
   echo "CUPS_SERVER=$SOCK"
   echo "OUT=$OUT"
 }
 
+start_watchdog() {
+  local owner="$1"
+  LNC_CUPS_FIXTURE_DIR="$STATE" setsid bash -c '
+    while kill -0 "$1" 2>/dev/null && [ -f "$2" ]; do sleep 1; done
+    [ -f "$2" ] && exec bash "$3" stop' watchdog "$owner" "$PIDFILE" "$SELF" </dev/null >/dev/null 2>&1 &
+  echo $! >"$WATCHDOG_PIDFILE"
+}
+
 stop() {
   local pid
+  # The watchdog is not needed once the fixture is stopped (unless this is the
+  # watchdog itself, stopping the fixture of a process that has gone).
+  if [ -f "$WATCHDOG_PIDFILE" ]; then
+    local watchdog
+    watchdog="$(cat "$WATCHDOG_PIDFILE")"
+    if [ -n "$watchdog" ] && [ "$watchdog" != "$$" ]; then
+      kill "$watchdog" 2>/dev/null || true
+    fi
+    rm -f "$WATCHDOG_PIDFILE"
+  fi
   if pid="$(running_pid)"; then
     $SUDO kill "$pid" 2>/dev/null || true
     local i

@@ -2,7 +2,7 @@
 // as its default queue takes the job as any printer would, and the PDF that
 // comes out is read back and compared with the report's layout.
 
-#include <QDateTime>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -37,6 +37,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void printsFullReportOnDefaultPrinter();
+    void stoppedPrinterIsReported();
 
 private:
     QProcessEnvironment FixtureEnvironment() const;
@@ -53,6 +54,8 @@ private:
 QProcessEnvironment TestReportPrint::FixtureEnvironment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LNC_CUPS_FIXTURE_DIR", state_);
+    // Should this test die before it stops the server, the fixture stops itself.
+    env.insert("LNC_CUPS_FIXTURE_OWNER_PID", QString::number(QCoreApplication::applicationPid()));
     return env;
 }
 
@@ -145,6 +148,27 @@ void TestReportPrint::printsFullReportOnDefaultPrinter() {
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     const QStringList style = test::FullReportStyleProblems(pdf, EnsureTahoma(), QFile::exists(":/resources/emblem.svg"));
     QVERIFY2(style.isEmpty(), qPrintable(style.join('\n')));
+}
+
+void TestReportPrint::stoppedPrinterIsReported() {
+    const QString queue = QPrinterInfo::defaultPrinter().printerName();
+    QVERIFY(!queue.isEmpty());
+    const int before = QDir(outDir_).entryList({"*.pdf"}, QDir::Files).size();
+    QCOMPARE(QProcess::execute("cupsdisable", {"-h", socket_, queue}), 0);
+
+    const auto ops = ReportLayout{}.PrintResults(test::FullInputs(), test::FullSheet(), test::FullResults());
+    QString error;
+    const bool printed = PrintToDefaultPrinter(ops, &error);
+    QCOMPARE(QProcess::execute("cupsenable", {"-h", socket_, queue}), 0);
+
+    QVERIFY(!printed);
+    QCOMPARE(error, QString("The printer \"%1\" reports an error, so the report was not sent to it.").arg(queue));
+    // The job was abandoned: nothing waits in the queue and nothing came out.
+    QProcess lpstat;
+    lpstat.start("lpstat", {"-h", socket_, "-o"});
+    QVERIFY(lpstat.waitForFinished(10000));
+    QVERIFY(lpstat.readAllStandardOutput().trimmed().isEmpty());
+    QCOMPARE(QDir(outDir_).entryList({"*.pdf"}, QDir::Files).size(), before);
 }
 
 QTEST_MAIN(TestReportPrint)
