@@ -1,16 +1,15 @@
 #include <QApplication>
-#include <QLocale>
 
-#include "app/numbers.h"
+#include "app/ui/start_up.h"
 #include "wizard/ui/frm_main.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    // The decimal mark is the character the locale puts between units and
-    // tenths when it writes one tenth.
-    lnc::SetDecimalSeparator(lnc::DecimalSeparatorFromTenth(QLocale().toString(1.0 / 10).toStdString()));
+    lnc::SetUpApplication(app);
 
-    lnc::FrmMain frmMain;
-    frmMain.show();
+    std::unique_ptr<lnc::FrmMain> frmMain = lnc::StartUp();
+    if (!frmMain) return 0;  // terms declined: nothing is left open
+
+    // From here the main window drives the run; it ends when its last window closes.
     return app.exec();
 }

@@ -1,0 +1,30 @@
+#pragma once
+// The start of a run, outside main() so that it can be driven by tests and by
+// the screenshot tool.
+
+#include <QLocale>
+
+#include <memory>
+
+class QApplication;
+
+namespace lnc {
+
+class FrmMain;
+
+// The look every window shares, set before the first window exists: Tahoma
+// 8.25 pt (loaded from fonts-wine when not installed) and the program's icon.
+void SetUpApplication(QApplication& app);
+
+// The decimal mark of the locale: the character it writes between the units
+// and the tenths of one tenth.
+void SetDecimalSeparatorFrom(const QLocale& locale);
+
+// The start-up sequence: the decimal mark first, then the main window loaded
+// (shown and hidden at once, so it stays loaded out of sight), then the
+// introduction dialog, modal, owned by the main window. Returns the main
+// window, visible, when the user made a choice; nullptr when the terms were
+// declined (the main window has then been unloaded).
+std::unique_ptr<FrmMain> StartUp(const QLocale& locale = QLocale::system());
+
+}  // namespace lnc
