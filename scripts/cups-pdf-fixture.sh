@@ -56,14 +56,20 @@ unavailable() {
   exit 3
 }
 
-# The PID of this state folder's cupsd, if it runs (checked by its command line,
-# so a recycled PID is never taken for ours).
+# Whether a PID is this state folder's cupsd (by its command line, so neither a
+# recycled PID nor the sudo that launched it is taken for it).
+is_our_cupsd() {
+  local cmdline
+  cmdline="$(tr '\0' ' ' <"/proc/$1/cmdline" 2>/dev/null)" || return 1
+  [[ "$cmdline" == "/usr/sbin/cupsd -f -c $STATE/etc/cupsd.conf "* ]]
+}
+
+# The PID of this state folder's cupsd, if it runs.
 running_pid() {
   [ -f "$PIDFILE" ] || return 1
   local pid
   pid="$(cat "$PIDFILE")"
-  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || return 1
-  tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -qF -- "-c $STATE/etc/cupsd.conf" || return 1
+  [ -n "$pid" ] && is_our_cupsd "$pid" || return 1
   echo "$pid"
 }
 
@@ -185,8 +191,13 @@ start() {
   # With sudo (or a forking setsid) the background job is not cupsd itself:
   # record the scheduler's own PID, found by its unique configuration path.
   if ! running_pid >/dev/null; then
-    local pid
-    pid="$(pgrep -o -f -- "cupsd -f -c $STATE/etc/cupsd.conf" || true)"
+    local pid="" proc
+    for proc in /proc/[0-9]*; do
+      if is_our_cupsd "${proc#/proc/}"; then
+        pid="${proc#/proc/}"
+        break
+      fi
+    done
     [ -n "$pid" ] || die "cupsd runs but its PID cannot be found"
     echo "$pid" >"$PIDFILE"
   fi
