@@ -6,7 +6,7 @@
 
 namespace lnc {
 
-std::optional<double> ReadNumber(std::string_view text, FieldName field, CalcOutcome& outcome) {
+std::optional<double> ReadNumber(std::string_view text, FieldLabel field, CalcOutcome& outcome) {
     auto value = FieldValue(text);
     if (!value) {
         std::string reason = "The field \"" + std::string(field.label) + "\"";

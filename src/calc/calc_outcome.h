@@ -20,14 +20,14 @@ struct CalcOutcome {
 };
 
 // A field as the user knows it: its label and the wizard page that holds it.
-struct FieldName {
+struct FieldLabel {
     std::string_view label;
     std::string_view page;
 };
 
 // The required number in a field, converted the one way every calculation
 // converts; on failure `outcome` names the field and the value is empty.
-std::optional<double> ReadNumber(std::string_view text, FieldName field, CalcOutcome& outcome);
+std::optional<double> ReadNumber(std::string_view text, FieldLabel field, CalcOutcome& outcome);
 
 // A computed value that must be finite; on failure `outcome` says what could
 // not be computed.
@@ -35,22 +35,22 @@ bool CheckFinite(double value, std::string_view what, CalcOutcome& outcome);
 
 // Labels of the fields the calculations read.
 namespace fields {
-inline constexpr FieldName TempIn{"Temperature at Inlet", "Product"};
-inline constexpr FieldName TempOut{"Temperature at Outlet", "Product"};
-inline constexpr FieldName FreezingPointAvg{"Freezing Point (Average Values)", "Product"};
-inline constexpr FieldName SHAAvg{"Specific Heat Above (Average Values)", "Product"};
-inline constexpr FieldName SHBAvg{"Specific Heat Below (Average Values)", "Product"};
-inline constexpr FieldName LatentAvg{"Latent Heat (Average Values)", "Product"};
-inline constexpr FieldName Weight{"Weight / piece", "Dimensions"};
-inline constexpr FieldName ProdCapacity{"Production capacity", "Production"};
-inline constexpr FieldName Pressure{"Pressure set point", "Installation Properties"};
-inline constexpr FieldName Volume{"Volume", "Installation Properties"};
-inline constexpr FieldName Flowrate{"Nitrogen Flowrate", "Installation Properties"};
-inline constexpr FieldName Diameter{"Inner Diameter", "Installation Properties"};
-inline constexpr FieldName PipeLength{"Total length", "Installation Properties"};
-inline constexpr FieldName Elbows{"Elbow", "Installation Properties"};
-inline constexpr FieldName TJunctions{"T-Junction", "Installation Properties"};
-inline constexpr FieldName BeltWidth{"Belt Width", "Results"};
+inline constexpr FieldLabel TempIn{"Temperature at Inlet", "Product"};
+inline constexpr FieldLabel TempOut{"Temperature at Outlet", "Product"};
+inline constexpr FieldLabel FreezingPointAvg{"Freezing Point (Average Values)", "Product"};
+inline constexpr FieldLabel SHAAvg{"Specific Heat Above (Average Values)", "Product"};
+inline constexpr FieldLabel SHBAvg{"Specific Heat Below (Average Values)", "Product"};
+inline constexpr FieldLabel LatentAvg{"Latent Heat (Average Values)", "Product"};
+inline constexpr FieldLabel Weight{"Weight / piece", "Dimensions"};
+inline constexpr FieldLabel ProdCapacity{"Production capacity", "Production"};
+inline constexpr FieldLabel Pressure{"Pressure set point", "Installation Properties"};
+inline constexpr FieldLabel Volume{"Volume", "Installation Properties"};
+inline constexpr FieldLabel Flowrate{"Nitrogen Flowrate", "Installation Properties"};
+inline constexpr FieldLabel Diameter{"Inner Diameter", "Installation Properties"};
+inline constexpr FieldLabel PipeLength{"Total length", "Installation Properties"};
+inline constexpr FieldLabel Elbows{"Elbow", "Installation Properties"};
+inline constexpr FieldLabel TJunctions{"T-Junction", "Installation Properties"};
+inline constexpr FieldLabel BeltWidth{"Belt Width", "Results"};
 }  // namespace fields
 
 }  // namespace lnc

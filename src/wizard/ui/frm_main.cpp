@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include "app/ui/layout_util.h"
 #include "app/ui/picture.h"
 #include "app/ui/window_registry.h"
+#include "calc/driver.h"
+#include "product/ui/dlg_add_product.h"
 
 namespace lnc {
 
@@ -110,7 +113,7 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     pbBereken_->setObjectName("pbBereken");
     pbBereken_->setGeometry(ui::Twips(2400, 6000, 2175, 375));
     pbBereken_->raise();
-    connect(pbBereken_, &QPushButton::clicked, this, &FrmMain::onCalculate);
+    connect(pbBereken_, &QPushButton::clicked, this, &FrmMain::Calculate);
 
     // Hidden controls: the two marker pictures and the four calculation choices.
     for (auto [name, complete] : {std::pair{"imgTrue", true}, std::pair{"imgFalse", false}}) {
@@ -625,12 +628,55 @@ void FrmMain::openAbout() {
     about.exec();
 }
 
-void FrmMain::onAddProduct(int row) {
-    wizard_.in.nProduct = static_cast<std::int16_t>(row);
-    emit addProductRequested(row);
+std::vector<std::filesystem::path> FrmMain::productDatabaseCandidates() const {
+    if (!databaseCandidates_.empty()) return databaseCandidates_;
+    return ProductsFileCandidates(QCoreApplication::applicationDirPath().toStdString(), LNC_DATA_SUBDIR);
 }
 
-void FrmMain::onCalculate() { emit calculateRequested(); }
+void FrmMain::setProductDatabaseCandidates(std::vector<std::filesystem::path> candidates) {
+    databaseCandidates_ = std::move(candidates);
+}
+
+void FrmMain::onAddProduct(int row) {
+    wizard_.in.nProduct = static_cast<std::int16_t>(row);
+    DlgAddProduct dialog(this);
+    if (productDatabase_.bProductsLoaded && !dialog.loadMessage().isEmpty())
+        QMessageBox::warning(this, company::kProgramTitle, dialog.loadMessage());
+    dialog.exec();
+}
+
+void FrmMain::Calculate() {
+    if (!frmResults_) {
+        frmResults_ = new FrmResults(this);
+        frmResults_->show();
+    } else {
+        frmResults_->show();
+        frmResults_->raise();
+        frmResults_->activateWindow();
+    }
+
+    // The residence time replaces a dimension that is not a number by "0" in
+    // the field itself; the field then reports its change like any other.
+    ProjectInputs& in = wizard_.in;
+    const std::string before[3] = {in.dfnH, in.dfnA.text, in.dfnL};
+    const CalcOutcome outcome = CalculateResults(in, results_, frmResults_->sheet());
+    const std::pair<Field, std::string*> dims[3] = {
+        {Field::dfnH, &in.dfnH}, {Field::dfnA, &in.dfnA.text}, {Field::dfnL, &in.dfnL}};
+    for (int i = 0; i < 3; ++i) {
+        if (*dims[i].second == before[i]) continue;
+        std::string now = std::move(*dims[i].second);
+        *dims[i].second = before[i];
+        wizard_.SetText(dims[i].first, std::move(now));
+    }
+    SyncFromModel();
+    frmResults_->SyncFromSheet();
+    if (!outcome.ok) {
+        QMessageBox box(QMessageBox::Warning, company::kProgramTitle, QString::fromStdString(outcome.message),
+                        QMessageBox::Ok, frmResults_);
+        box.setObjectName("msgCalculationStopped");
+        box.exec();
+    }
+}
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) { return QWidget::eventFilter(watched, event); }
 

@@ -8,10 +8,13 @@
 #include <QWidget>
 
 #include <array>
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "calc/calculation_results.h"
 #include "product/product_database.h"
+#include "results/ui/frm_results.h"
 #include "wizard/fields.h"
 #include "wizard/wizard.h"
 
@@ -53,15 +56,20 @@ public:
     void WriteField(Field f, const QString& text);
     QString FieldTextOf(Field f) const;
 
+    // Where the add-product dialog looks for the database, in this order.
+    std::vector<std::filesystem::path> productDatabaseCandidates() const;
+    // Tests point the dialog at a database of their own.
+    void setProductDatabaseCandidates(std::vector<std::filesystem::path> candidates);
+
     // The open results window, if any.
-    QWidget* resultsWindow() const { return frmResults_; }
+    FrmResults* resultsWindow() const { return frmResults_; }
+
+    // "Calculate": shows the results window and runs the chosen calculations.
+    void Calculate();
 
     QTabWidget* tabs() const { return SSTab1_; }
     QLineEdit* field(Field f) const { return fields_[static_cast<std::size_t>(f)]; }
 
-signals:
-    void addProductRequested(int row);
-    void calculateRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -80,7 +88,6 @@ private:
     QLineEdit* addField(QWidget* parent, Field f, int left, int top, int width, bool readOnly = false);
     void onFieldEdited(Field f, const QString& text);
     void onAddProduct(int row);
-    void onCalculate();
     void openAbout();
     void goTo(int page);
     void syncPageHeaders();
@@ -113,7 +120,8 @@ private:
     QLabel* lblkgperh_ = nullptr;
     QPushButton* pbNext4_ = nullptr;
     std::array<QCheckBox*, 4> choiceBoxes_{};
-    QPointer<QWidget> frmResults_;
+    QPointer<FrmResults> frmResults_;
+    std::vector<std::filesystem::path> databaseCandidates_;
 };
 
 }  // namespace lnc

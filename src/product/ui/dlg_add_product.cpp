@@ -1,0 +1,200 @@
+#include "product/ui/dlg_add_product.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "app/company.h"
+#include "app/numbers.h"
+#include "app/ui/layout_util.h"
+#include "app/ui/window_registry.h"
+#include "product/cp1252.h"
+#include "product/product_database.h"
+#include "wizard/ui/frm_main.h"
+
+namespace lnc {
+
+using ui::AddLabel;
+using ui::Twips;
+
+namespace {
+
+QString screenText(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
+
+// A property as the dialog shows it: its number text, or "  -  " when missing.
+QString propertyText(double value) {
+    return QString::fromStdString(value == kMissingValue ? std::string(kMissingText) : NumberText(value));
+}
+
+bool blank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
+}  // namespace
+
+DlgAddProduct::DlgAddProduct(FrmMain* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      owner_(owner),
+      db_(owner->productDatabase()) {
+    setObjectName("dlgAddProduct");
+    setWindowTitle("Add Product");
+    setFixedSize(ui::Px(6030), ui::Px(3240));
+    windows::Register(this);
+
+    cmbCategorie_ = new QComboBox(this);
+    cmbCategorie_->setObjectName("cmbCategorie");
+    cmbCategorie_->setGeometry(Twips(1680, 120, 4215, 315));
+    AddLabel(this, "lblCategorie", "Category", Twips(240, 120, 1400, 315), cmbCategorie_);
+    cmbBestanddeel_ = new QComboBox(this);
+    cmbBestanddeel_->setObjectName("cmbBestanddeel");
+    cmbBestanddeel_->setGeometry(Twips(1680, 480, 4215, 315));
+    cmbBestanddeel_->setEnabled(false);
+    AddLabel(this, "lblBestanddeel", "Product", Twips(240, 480, 1400, 315), cmbBestanddeel_);
+
+    struct Row {
+        QLineEdit** edit;
+        const char* name;
+        const char* label;
+        const char* unit;
+        int top;
+    };
+    const Row rows[] = {
+        {&dfnVriespunt_, "dfnVriespunt", "Freezing Point", "°C", 960},
+        {&dfnSHA_, "dfnSHA", "Specific Heat Above", "kJ / kg", 1320},
+        {&dfnSHB_, "dfnSHB", "Specific Heat Below", "kJ / kg", 1680},
+        {&dfnLatent_, "dfnLatent", "Latent Heat", "kJ / kg", 2040},
+        {&dfnDensiteit_, "dfnDensiteit", "Density", "", 2400},
+    };
+    for (const Row& row : rows) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(row.name);
+        edit->setReadOnly(true);
+        edit->setGeometry(Twips(1800, row.top, 735, 285));
+        *row.edit = edit;
+        AddLabel(this, QString("lbl") + row.name, row.label, Twips(240, row.top, 1540, 285), edit);
+        if (*row.unit) AddLabel(this, QString("lblUnit") + row.name, row.unit, Twips(2640, row.top, 800, 285));
+    }
+
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("CancelButton");
+    cancel->setGeometry(Twips(3480, 2760, 1215, 375));
+    okButton_ = new QPushButton("OK", this);
+    okButton_->setObjectName("OKButton");
+    okButton_->setGeometry(Twips(4680, 2760, 1215, 375));
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &DlgAddProduct::accept);
+    connect(cancel, &QPushButton::clicked, this, &DlgAddProduct::reject);
+
+    // Where the database cannot be read, the dialog says so in place of the values.
+    lblProblem_ = new QLabel(this);
+    lblProblem_->setObjectName("lblProblem");
+    lblProblem_->setGeometry(Twips(3480, 900, 2415, 1800));
+    lblProblem_->setWordWrap(true);
+    lblProblem_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    QPalette red = lblProblem_->palette();
+    red.setColor(QPalette::WindowText, ui::kOutOfRange);
+    lblProblem_->setPalette(red);
+    lblProblem_->hide();
+
+    setTabOrder(okButton_, cancel);
+    setTabOrder(cancel, cmbCategorie_);
+    setTabOrder(cmbCategorie_, cmbBestanddeel_);
+    setTabOrder(cmbBestanddeel_, dfnVriespunt_);
+    setTabOrder(dfnVriespunt_, dfnSHA_);
+    setTabOrder(dfnSHA_, dfnSHB_);
+    setTabOrder(dfnSHB_, dfnLatent_);
+    setTabOrder(dfnLatent_, dfnDensiteit_);
+
+    connect(cmbCategorie_, &QComboBox::activated, this, &DlgAddProduct::onCategoryChosen);
+    connect(cmbBestanddeel_, &QComboBox::activated, this, &DlgAddProduct::onProductChosen);
+
+    loadProducts();
+}
+
+void DlgAddProduct::loadProducts() {
+    if (!db_.bProductsLoaded) {
+        const LoadResult result = db_.LoadProducts(owner_->productDatabaseCandidates());
+        loadMessage_ = QString::fromStdString(result.message);
+    }
+
+    // One entry per run of consecutive records of a category; blank ones skipped.
+    std::string last;
+    for (int r = 0; r < db_.AantalItems; ++r) {
+        const std::string& cat = db_.Products[static_cast<std::size_t>(r)].Categorie;
+        if (cat != last && !blank(cat)) {
+            categories_.push_back(cat);
+            cmbCategorie_->addItem(screenText(cat));
+            last = cat;
+        }
+    }
+    cmbCategorie_->setCurrentIndex(-1);
+
+    QString problem;
+    if (!db_.bProductsLoaded)
+        problem = loadMessage_ + "\n\nNo product can be added now; type the ingredient's values into the table "
+                                 "instead, or close this dialog and try again once the file is in place.";
+    else if (db_.AantalItems == 0)
+        problem = "The product database holds no products, so there is nothing to add.";
+    if (!problem.isEmpty()) {
+        lblProblem_->setText(problem);
+        lblProblem_->show();
+        okButton_->setEnabled(false);
+        cmbCategorie_->setEnabled(false);
+    }
+}
+
+void DlgAddProduct::onCategoryChosen(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= categories_.size()) return;
+    const std::string& chosen = categories_[static_cast<std::size_t>(index)];
+    if (chosen.empty()) return;
+    cmbBestanddeel_->clear();
+    products_.clear();
+    cmbBestanddeel_->setEnabled(true);
+    for (int r = 0; r < db_.AantalItems; ++r) {
+        const ProductRecord& rec = db_.Products[static_cast<std::size_t>(r)];
+        if (rec.Categorie == chosen) {
+            products_.push_back(rec.Bestanddeel);
+            cmbBestanddeel_->addItem(screenText(rec.Bestanddeel));
+        }
+    }
+    cmbBestanddeel_->setCurrentIndex(-1);
+}
+
+void DlgAddProduct::onProductChosen(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= products_.size()) return;
+    const std::string& chosen = products_[static_cast<std::size_t>(index)];
+    // The last record with this name wins, whatever its category.
+    for (int r = 0; r < db_.AantalItems; ++r) {
+        const ProductRecord& rec = db_.Products[static_cast<std::size_t>(r)];
+        if (rec.Bestanddeel != chosen) continue;
+        dfnLatent_->setText(propertyText(rec.Latent));
+        dfnSHA_->setText(propertyText(rec.SHA));
+        dfnSHB_->setText(propertyText(rec.SHB));
+        dfnVriespunt_->setText(propertyText(rec.Vriespunt));
+        dfnDensiteit_->setText(propertyText(rec.Densiteit));
+    }
+}
+
+void DlgAddProduct::accept() {
+    if (!okButton_->isEnabled()) return;
+    ProjectInputs& in = owner_->inputs();
+    in.bAuto = true;
+    const int row = in.nProduct;
+    if (row >= 1 && row <= kIngredientRows) {
+        owner_->WriteField(RowField(RowColumn::Cat, row), cmbCategorie_->currentText());
+        owner_->WriteField(RowField(RowColumn::Prod, row), cmbBestanddeel_->currentText());
+        owner_->WriteField(RowField(RowColumn::Vries, row), dfnVriespunt_->text());
+        owner_->WriteField(RowField(RowColumn::SHA, row), dfnSHA_->text());
+        owner_->WriteField(RowField(RowColumn::SHB, row), dfnSHB_->text());
+        owner_->WriteField(RowField(RowColumn::Latent, row), dfnLatent_->text());
+        owner_->WriteField(RowField(RowColumn::Dens, row), dfnDensiteit_->text());
+    }
+    owner_->wizard().CalculateFactor();
+    owner_->wizard().CalculateAverage();
+    owner_->SyncFromModel();
+    QDialog::accept();
+    in.bAuto = false;
+}
+
+}  // namespace lnc

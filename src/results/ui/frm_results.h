@@ -1,0 +1,53 @@
+#pragma once
+// frmResults: what the calculations found, in four groups (residence time,
+// nitrogen consumption, pressure drop, heat leak), the belt widths to try, and
+// "Print Results". It shows the results sheet it owns; closing the window
+// discards the sheet, and the next Calculate opens a fresh one.
+
+#include <QWidget>
+
+#include "results/results_sheet.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace lnc {
+
+class FrmMain;
+
+class FrmResults : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmResults(FrmMain* owner);
+
+    ResultsSheet& sheet() { return sheet_; }
+    const ResultsSheet& sheet() const { return sheet_; }
+
+    // Copies the sheet into the controls.
+    void SyncFromSheet();
+
+signals:
+    void printRequested();
+
+private:
+    void onBeltWidthPicked(int index);
+    void onPrint();
+
+    FrmMain* owner_;
+    ResultsSheet sheet_;
+    QLineEdit* dfnVerblijfstijd_ = nullptr;
+    QLineEdit* dfsType_ = nullptr;
+    QLineEdit* dfnNeededSurface_ = nullptr;
+    QComboBox* cmbBeltWidth_ = nullptr;
+    QLineEdit* dfnLength_ = nullptr;
+    QLineEdit* dfnNitrogen_ = nullptr;
+    QLineEdit* dfnDrukVal_ = nullptr;
+    QLineEdit* dfFlowrate_ = nullptr;
+    QLineEdit* dfnHeatInleak_ = nullptr;
+    QLineEdit* dfnExtraConsumption_ = nullptr;
+    QList<QWidget*> beltControls_;
+};
+
+}  // namespace lnc
