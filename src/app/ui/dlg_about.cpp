@@ -1,11 +1,14 @@
 #include "app/ui/dlg_about.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
+
+#include <algorithm>
 
 #include "app/company.h"
 #include "app/ui/layout_util.h"
-#include "app/ui/picture.h"
 #include "app/ui/window_registry.h"
 
 namespace lnc {
@@ -17,6 +20,36 @@ constexpr int kClientHeightTwips = 3000;
 
 constexpr const char* kCaption = "About Kelvanor NV";
 constexpr const char* kWordMark = ":/resources/logo_wordmark.svg";
+
+// The logo's box (4500 x 1350 twips at 120, 120) reaches into the first line of
+// text below it (the company name at 1200 twips). The word-mark is therefore
+// drawn in the part of the box above that line, at its left edge, so that
+// the name is never printed over the logo.
+constexpr int kLogoBoxTop = 120;
+constexpr int kFirstTextLineTop = 1200;
+
+class WordMark : public QWidget {
+public:
+    WordMark(QWidget* parent) : QWidget(parent), renderer_(QString(kWordMark), this) {}
+
+    // Where the logo is drawn, in the widget's coordinates.
+    QRect drawnRect() const {
+        QSize size = renderer_.defaultSize();
+        size.scale(QSize(width(), std::min(height(), ui::Px(kFirstTextLineTop) - ui::Px(kLogoBoxTop))),
+                   Qt::KeepAspectRatio);
+        return {QPoint(0, 0), size};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer_.render(&painter, drawnRect());
+    }
+
+private:
+    QSvgRenderer renderer_;
+};
 
 struct LabelInfo {
     const char* name;
@@ -73,11 +106,11 @@ DlgAboutKelvanor::DlgAboutKelvanor(QWidget* owner) : QDialog(owner) {
         }
     }
 
-    auto* logo = new ui::Picture(kWordMark, this);
+    auto* logo = new WordMark(this);
     logo->setObjectName("Image1");
-    logo->setGeometry(ui::Twips(120, 120, 4500, 1350));
+    logo->setGeometry(ui::Twips(kLogoBoxTop, kLogoBoxTop, 4500, 1350));
     logo->setAccessibleName(QString(company::kName) + " logo");
-    logo->lower();  // the texts below the logo stay readable where the boxes meet
+    logo->lower();  // beneath the labels whose boxes it shares
 }
 
 }  // namespace lnc

@@ -86,6 +86,7 @@ DlgIntro::DlgIntro(FrmMain* owner) : QDialog(owner), frmMain_(owner) {
     dfType_->setObjectName("dfType");
     dfType_->setGeometry(ui::Twips(4920, 3960, 1695, 285));
     dfType_->setReadOnly(true);
+    dfType_->setAlignment(Qt::AlignCenter);  // the bold text nearly fills the box: keep it off both edges
     dfType_->setFocusPolicy(Qt::NoFocus);
     dfType_->setAccessibleName("Type Of Calculation");
     QFont bold = dfType_->font();

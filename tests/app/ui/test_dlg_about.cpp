@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -154,6 +155,24 @@ private slots:
         auto* close = about.findChild<QPushButton*>("OKButton");
         const int margin = close->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, close);
         QVERIFY(close->fontMetrics().horizontalAdvance(close->text()) + 2 * margin <= close->width());
+    }
+
+    // The logo's box reaches into the lines of text below it; the word-mark
+    // itself must stay above them, or the company name is printed over it.
+    void logoClearOfTheTexts() {
+        DlgAboutKelvanor about(nullptr);
+        QWidget* logo = about.findChild<QWidget*>("Image1");
+        const QImage picture = logo->grab().toImage();
+        int lowestInk = -1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixelColor(x, y) != QColor(Qt::white)) lowestInk = y;
+        QVERIFY(lowestInk > 40);  // the logo is drawn at all
+        for (QLabel* label : about.findChildren<QLabel*>()) {
+            const QRect text = label->geometry().translated(-logo->pos());
+            if (!text.intersects(logo->rect())) continue;
+            QVERIFY2(lowestInk < text.top(), qPrintable(label->objectName()));
+        }
     }
 
     void waysToClose_data() {

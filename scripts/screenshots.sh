@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Takes the pictures of the program's windows for the documentation: builds the
+# screenshot tool and runs it on a virtual X display at 96 dpi, with Tahoma.
+#
+#   scripts/screenshots.sh [STATE ...]     every state, or the named ones
+#
+# Writes docs/screenshots/<state>.png (another folder: SCREENSHOT_DIR=...).
+# The build folder is build/ unless LNC_BUILD_DIR names another.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${LNC_BUILD_DIR:-build}
+out=${SCREENSHOT_DIR:-docs/screenshots}
+
+scripts/deps.sh
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" --target lnc-screenshots
+
+# The windows are laid out in pixels at 96 dpi (15 twips per pixel): the
+# display, Qt and the fonts must agree on it, and no scaling may interfere.
+export QT_QPA_PLATFORM=xcb
+export QT_FONT_DPI=96
+export QT_ENABLE_HIGHDPI_SCALING=0
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_STYLE_OVERRIDE
+export LC_ALL=C.UTF-8
+
+xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -nolisten tcp" \
+  "$build/bin/lnc-screenshots" "$out" "$@"
