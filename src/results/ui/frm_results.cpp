@@ -1,6 +1,10 @@
 #include "results/ui/frm_results.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QPrinterInfo>
+#include <QStandardPaths>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +16,8 @@
 #include "app/ui/picture.h"
 #include "app/ui/window_registry.h"
 #include "results/belt_width.h"
+#include "results/report.h"
+#include "results/ui/report_printer.h"
 #include "wizard/project_inputs.h"
 #include "wizard/ui/frm_main.h"
 
@@ -148,6 +154,46 @@ void FrmResults::onBeltWidthPicked(int index) {
         QMessageBox::warning(this, company::kProgramTitle, QString::fromStdString(outcome.message));
 }
 
-void FrmResults::onPrint() { emit printRequested(); }
+void FrmResults::onPrint() {
+    const std::vector<ReportOp> ops = ReportLayout{}.PrintResults(owner_->inputs(), sheet_, owner_->results());
+    QString error;
+    if (PrintToDefaultPrinter(ops, &error)) {
+        QMessageBox sent(QMessageBox::Information, company::kProgramTitle,
+                         QString("The report has been sent to the printer \"%1\".")
+                             .arg(QPrinterInfo::defaultPrinterName()),
+                         QMessageBox::Ok, this);
+        sent.setObjectName("msgPrinted");
+        sent.exec();
+        return;
+    }
+
+    // The job is abandoned; the same report can be kept as a PDF file.
+    QMessageBox failed(QMessageBox::Warning, company::kProgramTitle,
+                       error + "\n\nDo you want to save the report as a PDF file instead?",
+                       QMessageBox::Save | QMessageBox::Cancel, this);
+    failed.setObjectName("msgPrintFailed");
+    failed.setDefaultButton(QMessageBox::Save);
+    if (failed.exec() != QMessageBox::Save) return;
+
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    QFileDialog save(this, "Save Report as PDF", QDir(folder).filePath("Nitrogen calculation.pdf"),
+                     "PDF files (*.pdf)");
+    save.setObjectName("dlgSavePdf");
+    save.setAcceptMode(QFileDialog::AcceptSave);
+    save.setDefaultSuffix("pdf");
+    save.setOption(QFileDialog::DontUseNativeDialog);
+    if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty()) return;
+    const QString path = save.selectedFiles().first();
+    if (SaveAsPdf(ops, path, &error)) {
+        QMessageBox saved(QMessageBox::Information, company::kProgramTitle,
+                          QString("The report has been saved as %1.").arg(QDir::toNativeSeparators(path)),
+                          QMessageBox::Ok, this);
+        saved.setObjectName("msgPdfSaved");
+        saved.exec();
+    } else {
+        QMessageBox::warning(this, company::kProgramTitle, error);
+    }
+}
 
 }  // namespace lnc

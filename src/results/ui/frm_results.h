@@ -28,9 +28,6 @@ public:
     // Copies the sheet into the controls.
     void SyncFromSheet();
 
-signals:
-    void printRequested();
-
 private:
     void onBeltWidthPicked(int index);
     void onPrint();

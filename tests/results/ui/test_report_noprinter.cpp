@@ -8,6 +8,10 @@
 #include <QTest>
 
 #include "app/ui/fonts.h"
+#include "common/window_fixture.h"
+#include "results/ui/frm_results.h"
+#include <QFileDialog>
+#include <QLineEdit>
 #include "fixtures/report/full_project.h"
 #include "fixtures/report/pdf_check.h"
 #include "results/report.h"
@@ -23,6 +27,8 @@ private slots:
     void printingFailsWithAMessage();
     void savedPdfIsTheSameReport();
     void unwritableFileFailsWithAMessage();
+    void printResultsOffersThePdf();
+    void printResultsCanBeAbandoned();
 
 private:
     QTemporaryDir tmp_;
@@ -69,6 +75,61 @@ void TestReportNoPrinter::unwritableFileFailsWithAMessage() {
     QVERIFY(!SaveAsPdf(ops, pdf, &error));
     QVERIFY2(error.contains(QDir::toNativeSeparators(pdf)), qPrintable(error));
     QVERIFY(!QFile::exists(pdf));
+}
+
+// "Print Results" with no printer: the user is told, and the PDF offered
+// instead is the report the printer would have had.
+void TestReportNoPrinter::printResultsOffersThePdf() {
+    auto w = test::OpenMain("RNPH");
+    test::FillWorkedExample(w.get(), 2);
+    test::Click(w.get(), "pbBereken");
+    FrmResults* results = w->resultsWindow();
+    QVERIFY(results);
+    const QString pdf = tmp_.filePath("offered.pdf");
+
+    test::ModalAnswerer answerer;
+    QStringList dialogs;
+    answerer.onOtherModal = [&](QWidget* modal) {
+        dialogs << modal->objectName();
+        auto* save = qobject_cast<QFileDialog*>(modal);
+        if (!save) return;
+        save->selectFile(pdf);
+        QMetaObject::invokeMethod(save, "accept", Qt::QueuedConnection);
+    };
+    test::Click(results, "pbPrint");
+    QCOMPARE(dialogs, QStringList{"dlgSavePdf"});
+    QCOMPARE(answerer.texts.size(), 2);
+    QVERIFY(answerer.texts[0].startsWith("No printer is set up on this computer, so the report could not be printed."));
+    QVERIFY(answerer.texts[0].endsWith("Do you want to save the report as a PDF file instead?"));
+    QCOMPARE(answerer.texts[1], QString("The report has been saved as %1.").arg(QDir::toNativeSeparators(pdf)));
+
+    const auto ops = ReportLayout{}.PrintResults(w->inputs(), results->sheet(), w->results());
+    QCOMPARE(test::PdfPageCount(pdf), 2);
+    const QStringList problems = test::CompareWithReport(pdf, ops);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    QVERIFY(test::PdfPageText(pdf, 2).contains("Spiral Freezer (60cm x 26m)"));
+}
+
+// Declining the offer abandons the job: no file dialog follows.
+void TestReportNoPrinter::printResultsCanBeAbandoned() {
+    auto w = test::OpenMain("P");
+    test::Fill(w.get(), {{"dfnPressure", "2.2"}, {"dfnVolume", "900"}, {"dfnFlowrate", "100"}, {"dfnDiameter", "10"},
+                         {"dfnLength", "10"}, {"dfnBocht90", "2"}, {"dfnBochtT", "0"}});
+    test::Click(w.get(), "pbBereken");
+    QStringList seen;
+    QTimer decline;
+    QObject::connect(&decline, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        seen << modal->objectName();
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            box->button(QMessageBox::Cancel)->click();
+        else
+            modal->close();
+    });
+    decline.start(10);
+    test::Click(w->resultsWindow(), "pbPrint");
+    QCOMPARE(seen, QStringList{"msgPrintFailed"});
 }
 
 QTEST_MAIN(TestReportNoPrinter)

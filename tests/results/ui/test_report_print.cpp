@@ -13,6 +13,8 @@
 #include <QThread>
 
 #include "app/ui/fonts.h"
+#include "common/window_fixture.h"
+#include "results/ui/frm_results.h"
 #include "fixtures/report/full_project.h"
 #include "fixtures/report/pdf_check.h"
 #include "results/report.h"
@@ -38,6 +40,7 @@ private slots:
     void cleanupTestCase();
     void printsFullReportOnDefaultPrinter();
     void stoppedPrinterIsReported();
+    void printResultsButtonPrintsTheProject();
 
 private:
     QProcessEnvironment FixtureEnvironment() const;
@@ -169,6 +172,46 @@ void TestReportPrint::stoppedPrinterIsReported() {
     QVERIFY(lpstat.waitForFinished(10000));
     QVERIFY(lpstat.readAllStandardOutput().trimmed().isEmpty());
     QCOMPARE(QDir(outDir_).entryList({"*.pdf"}, QDir::Files).size(), before);
+}
+
+// "Print Results" in the real window: one job on the default printer, the
+// user told it was sent, and the PDF holds what the two windows show.
+void TestReportPrint::printResultsButtonPrintsTheProject() {
+    auto w = test::OpenMain("RNPH");
+    test::Fill(w.get(), {{"dfsNaam", "Frost Foods"}, {"dfsAdres", "Harbour 1"}, {"dfsPostCode", "1000"},
+                         {"dfsGemeente", "Port"}, {"dfsLand", "Nowhere"}});
+    test::FillWorkedExample(w.get(), 5);
+    test::Click(w.get(), "pbBereken");
+    FrmResults* results = w->resultsWindow();
+    QVERIFY(results);
+    const QStringList before = QDir(outDir_).entryList({"*.pdf"}, QDir::Files);
+
+    test::ModalAnswerer answerer;
+    test::Click(results, "pbPrint");
+    QCOMPARE(answerer.texts.size(), 1);
+    QCOMPARE(answerer.texts[0],
+             QString("The report has been sent to the printer \"%1\".").arg(QPrinterInfo::defaultPrinterName()));
+
+    QString pdf;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < kJobTimeoutMs) {
+        pdf = WaitForPdf();
+        if (!pdf.isEmpty() && !before.contains(QFileInfo(pdf).fileName())) break;
+        pdf.clear();
+        QThread::msleep(200);
+    }
+    QVERIFY2(!pdf.isEmpty(), "no new PDF came out of the printer queue");
+    QCOMPARE(test::PdfPageCount(pdf), 2);
+    const auto ops = ReportLayout{}.PrintResults(w->inputs(), results->sheet(), w->results());
+    const QStringList problems = test::CompareWithReport(pdf, ops);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    const QString text = test::PdfPageText(pdf, 2);
+    for (const char* shown : {"Freezing Tunnel (120cm x 13m)", "15.6 min.", "0.99 kg LIN / kg product", "2.85 bar", "369 kg / h",
+                              "3.62 Watt", "Frost Foods"})
+        QVERIFY2(text.contains(shown) || test::PdfPageText(pdf, 1).contains(shown), shown);
+    const QStringList style = test::FullReportStyleProblems(pdf, EnsureTahoma(), true);
+    QVERIFY2(style.isEmpty(), qPrintable(style.join('\n')));
 }
 
 QTEST_MAIN(TestReportPrint)
