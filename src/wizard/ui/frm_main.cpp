@@ -169,6 +169,7 @@ void FrmMain::addEmblem(QWidget* page, const char* name) {
     emblem->setObjectName(name);
     emblem->setGeometry(kEmblemLeft, kEmblemTop, kEmblemSize, kEmblemSize);
     emblem->setCursor(Qt::PointingHandCursor);
+    emblem->setFocusPolicy(Qt::TabFocus);
     emblem->setToolTip("About Kelvanor");
     emblem->setAccessibleName("About Kelvanor");
     connect(emblem, &Picture::clicked, this, &FrmMain::openAbout);
