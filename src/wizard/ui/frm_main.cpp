@@ -98,15 +98,18 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
 
     // Building the controls fires their change signals; none of them is a user's change.
     syncing_ = true;
-    using Builder = void (FrmMain::*)(QWidget*);
-    const Builder builders[kPageCount] = {&FrmMain::buildPageCustomer,   &FrmMain::buildPageProduct,
-                                          &FrmMain::buildPageDimensions, &FrmMain::buildPageProduction,
-                                          &FrmMain::buildPageBeltLoad,   &FrmMain::buildPageInstallation};
     for (int p = 0; p < kPageCount; ++p) {
         auto* page = new QWidget;
         page->setObjectName(QString("page%1").arg(p));
         SSTab1_->addTab(page, kPageCaptions[p]);
-        (this->*builders[p])(page);
+        switch (p) {
+            case kPageCustomer: buildPageCustomer(page); break;
+            case kPageProduct: buildPageProduct(page); break;
+            case kPageDimensions: buildPageDimensions(page); break;
+            case kPageProduction: buildPageProduction(page); break;
+            case kPageBeltLoad: buildPageBeltLoad(page); break;
+            default: buildPageInstallation(page); break;
+        }
     }
 
     pbBereken_ = new QPushButton("Calculate", this);
