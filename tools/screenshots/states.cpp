@@ -11,6 +11,8 @@
 
 #include "app/ui/dlg_about.h"
 #include "app/ui/dlg_intro.h"
+#include "product/ui/dlg_add_product.h"
+#include "results/ui/frm_results.h"
 #include "screenshots/scene.h"
 #include "wizard/ui/frm_main.h"
 
@@ -107,6 +109,63 @@ QWidget* About(Scene& scene) {
     return about;
 }
 
+// The add-product dialog on the shipped database, a product chosen.
+QWidget* AddProduct(Scene& scene) {
+    FrmMain* frm = OnPage(MainWindowWithAllCalculations(scene), 1);
+    frm->inputs().nProduct = 1;
+    auto* dlg = new DlgAddProduct(frm);
+    auto* categories = Find<QComboBox>(dlg, "cmbCategorie");
+    const int fish = categories->findText("Fish");
+    categories->setCurrentIndex(fish < 0 ? 0 : fish);
+    emit categories->activated(categories->currentIndex());
+    auto* products = Find<QComboBox>(dlg, "cmbBestanddeel");
+    const int cod = products->findText("Cod");
+    products->setCurrentIndex(cod < 0 ? 0 : cod);
+    emit products->activated(products->currentIndex());
+    Scene::ShowAndSettle(dlg);
+    return dlg;
+}
+
+// A filled project: two ingredients, a flat 10 x 8 x 2 cm piece of 100 g,
+// 375 kg/h, 50 % belt load on 120 cm, a 900 l vessel, 25 m of 20 mm pipe.
+FrmMain* FilledProject(Scene& scene, int production) {
+    FrmMain* frm = MainWindowWithAllCalculations(scene);
+    const std::pair<Field, const char*> texts[] = {
+        {Field::dfsNaam, "Polar Pies Ltd"}, {Field::dfsAdres, "Quay Street 12"}, {Field::dfsPostCode, "9000"},
+        {Field::dfsGemeente, "Northport"}, {Field::dfsLand, "Netherlands"},
+        {Field::dfsCat1, "Meat"}, {Field::dfsProd1, "Beef, lean"}, {Field::dfnVries1, "-1.7"},
+        {Field::dfnSHA1, "3.52"}, {Field::dfnSHB1, "2.14"}, {Field::dfnLatent1, "233"}, {Field::dfnDens1, "1070"},
+        {Field::dfnFactor1, "60"},
+        {Field::dfsCat2, "Vegetables"}, {Field::dfsProd2, "Onions"}, {Field::dfnVries2, "-0.8"},
+        {Field::dfnSHA2, "3.91"}, {Field::dfnSHB2, "1.9"}, {Field::dfnLatent2, "300"}, {Field::dfnDens2, "1036"},
+        {Field::dfnFactor2, "40"},
+        {Field::dfnTempIn, "20"}, {Field::dfnTempOut, "-18"},
+        {Field::dfnH, "2"}, {Field::dfnA, "8"}, {Field::dfnL, "10"}, {Field::dfnWeight, "100"},
+        {Field::dfnProdCapacteit, "375"}, {Field::dfnUurPerDag, "16"}, {Field::dfnDagenPerJaar, "250"},
+        {Field::dfnPauzesPerDag, "2"},
+        {Field::dfnPressure, "2.2"}, {Field::dfnVolume, "900"}, {Field::dfnDiameter, "20"}, {Field::dfnLength, "25"},
+        {Field::dfnBocht90, "4"}, {Field::dfnBochtT, "1"},
+    };
+    for (auto [field, text] : texts) frm->WriteField(field, text);
+    Find(frm, "rbPlat")->click();
+    Find<QComboBox>(frm, "cmbWerkwijze")->setCurrentIndex(production);
+    Find<QComboBox>(frm, "cmbVerpakking")->setCurrentIndex(2);
+    Find(frm, "rb50")->click();
+    Scene::Settle();
+    return frm;
+}
+
+QWidget* Results(FrmMain* frm) {
+    Find(frm, "pbBereken")->click();
+    FrmResults* results = frm->resultsWindow();
+    if (!results) qFatal("screenshots: Calculate did not open the results window");
+    Scene::ShowAndSettle(results);
+    return results;
+}
+
+QWidget* ResultsContinuous(Scene& scene) { return Results(FilledProject(scene, 0)); }
+QWidget* ResultsBatch(Scene& scene) { return Results(FilledProject(scene, 1)); }
+
 constexpr std::array kStates{
     State{"intro-terms", "introduction dialog: the terms, before Accept", IntroTerms},
     State{"intro-choice", "introduction dialog after Accept, two calculations ticked", IntroChoice},
@@ -118,6 +177,9 @@ constexpr std::array kStates{
     State{"main-beltload", "main window: Belt Load (continuous production)", MainBeltLoad},
     State{"main-installation", "main window: Installation Properties", MainInstallation},
     State{"about", "About dialog", About},
+    State{"add-product", "add-product dialog, a product of the shipped database chosen", AddProduct},
+    State{"results-continuous", "results window after a continuous calculation, all four chosen", ResultsContinuous},
+    State{"results-batch", "results window after a batch calculation, all four chosen", ResultsBatch},
 };
 
 }  // namespace
