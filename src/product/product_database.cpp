@@ -184,6 +184,66 @@ std::vector<std::filesystem::path> ProductsFileCandidates(const std::filesystem:
     return {appDir / kProductsFileName, appDir / ".." / dataSubdir / kProductsFileName};
 }
 
+namespace {
+
+// Turns a database's bytes into the product table, whether they come from the
+// file in chunks or from memory in one piece: the same splitting, decoding and
+// counting either way.
+class TableReader {
+public:
+    explicit TableReader(LoadResult& result) : result_(result) {}
+
+    void feed(const char* data, std::size_t size) {
+        splitter_.feed(data, size, [this](const std::string& stored, bool tooLong) { onLine(stored, tooLong); });
+    }
+
+    // The last line, then the table and the messages into the database.
+    void finish(ProductDatabase& db, const std::string& where) {
+        splitter_.finish([this](const std::string& stored, bool tooLong) { onLine(stored, tooLong); });
+        db.Products = std::move(table_);
+        db.AantalItems = static_cast<std::int16_t>(db.Products.size());
+        db.bProductsLoaded = true;
+        result_.loaded = true;
+
+        if (result_.undecodableLines > 0) {
+            result_.message = lineCount(result_.undecodableLines) + " of the product database " + where +
+                              " could not be read and " + (result_.undecodableLines == 1 ? "was" : "were") +
+                              " left out.";
+        }
+        if (result_.linesNotRead > 0) {
+            if (!result_.message.empty()) result_.message += "\n";
+            result_.message += "The product database " + where + " holds more than " + std::to_string(kMaxProducts) +
+                               " products; only the first " + std::to_string(kMaxProducts) +
+                               " were read and the remaining " + lineCount(result_.linesNotRead) + " were left out.";
+        }
+    }
+
+private:
+    void onLine(const std::string& stored, bool tooLong) {
+        ++lineNumber_;
+        if (table_.size() >= static_cast<std::size_t>(kMaxProducts)) {
+            ++result_.linesNotRead;
+            return;
+        }
+        std::optional<std::string> recordLine;
+        if (!tooLong) recordLine = DecodeLine(stored);
+        if (!recordLine) {
+            ++result_.undecodableLines;
+            if (result_.undecodableLineNumbers.size() < kReportedLineNumbers)
+                result_.undecodableLineNumbers.push_back(lineNumber_);
+            return;
+        }
+        table_.push_back(SplitRecordLine(*recordLine));
+    }
+
+    LoadResult& result_;
+    LineSplitter splitter_;
+    ProductTable table_;
+    long lineNumber_ = 0;
+};
+
+}  // namespace
+
 LoadResult ProductDatabase::LoadProducts(const std::filesystem::path& file) {
     LoadResult result;
     result.file = file;
@@ -205,52 +265,28 @@ LoadResult ProductDatabase::LoadProducts(const std::filesystem::path& file) {
         return result;
     }
 
-    ProductTable table;
-    long lineNumber = 0;
-    auto onLine = [&](const std::string& stored, bool tooLong) {
-        ++lineNumber;
-        if (table.size() >= static_cast<std::size_t>(kMaxProducts)) {
-            ++result.linesNotRead;
-            return;
-        }
-        std::optional<std::string> recordLine;
-        if (!tooLong) recordLine = DecodeLine(stored);
-        if (!recordLine) {
-            ++result.undecodableLines;
-            if (result.undecodableLineNumbers.size() < kReportedLineNumbers) result.undecodableLineNumbers.push_back(lineNumber);
-            return;
-        }
-        table.push_back(SplitRecordLine(*recordLine));
-    };
-
-    LineSplitter splitter;
+    TableReader reader(result);
     std::string chunk(kReadChunk, '\0');
     while (in) {
         in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
         const auto got = in.gcount();
-        if (got > 0) splitter.feed(chunk.data(), static_cast<std::size_t>(got), onLine);
+        if (got > 0) reader.feed(chunk.data(), static_cast<std::size_t>(got));
     }
     if (in.bad()) {
+        // Nothing of a partly read file is kept: the table stays as it was.
         result.message = "The product database " + quotedFileName() + " at " + where + " could not be read.";
         return result;
     }
-    splitter.finish(onLine);
+    reader.finish(*this, where);
+    return result;
+}
 
-    Products = std::move(table);
-    AantalItems = static_cast<std::int16_t>(Products.size());
-    bProductsLoaded = true;
-    result.loaded = true;
-
-    if (result.undecodableLines > 0) {
-        result.message = lineCount(result.undecodableLines) + " of the product database " + where +
-                         " could not be read and " + (result.undecodableLines == 1 ? "was" : "were") + " left out.";
-    }
-    if (result.linesNotRead > 0) {
-        if (!result.message.empty()) result.message += "\n";
-        result.message += "The product database " + where + " holds more than " + std::to_string(kMaxProducts) +
-                          " products; only the first " + std::to_string(kMaxProducts) + " were read and the remaining " +
-                          lineCount(result.linesNotRead) + " were left out.";
-    }
+LoadResult ProductDatabase::LoadProductsFromBytes(std::string_view bytes, const std::filesystem::path& file) {
+    LoadResult result;
+    result.file = file;
+    TableReader reader(result);
+    reader.feed(bytes.data(), bytes.size());
+    reader.finish(*this, displayPath(file));
     return result;
 }
 

@@ -108,6 +108,11 @@ struct ProductDatabase {
     // counted; lines after the first kMaxProducts records are counted, not read.
     LoadResult LoadProducts(const std::filesystem::path& file);
 
+    // The same for a database already in memory: its bytes go through the
+    // reading that LoadProducts gives a file's bytes. `file` only names the
+    // database in the messages.
+    LoadResult LoadProductsFromBytes(std::string_view bytes, const std::filesystem::path& file = kProductsFileName);
+
     // The same for the first candidate that exists (see ProductsFileCandidates).
     LoadResult LoadProducts(const std::vector<std::filesystem::path>& candidates);
 };
