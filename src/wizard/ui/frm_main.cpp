@@ -593,7 +593,6 @@ void FrmMain::syncPageHeaders() {
         const bool complete = view.pageComplete[i];
         if (SSTab1_->tabBar()->tabData(p) != QVariant(complete)) {
             SSTab1_->setTabIcon(p, markerIcon(complete));
-            SSTab1_->tabBar()->tabData(p);
             SSTab1_->tabBar()->setTabData(p, complete);
             SSTab1_->tabBar()->setTabToolTip(p, complete ? "Page complete" : "Page incomplete");
         }
@@ -681,8 +680,6 @@ void FrmMain::Calculate() {
         box.exec();
     }
 }
-
-bool FrmMain::eventFilter(QObject* watched, QEvent* event) { return QWidget::eventFilter(watched, event); }
 
 void FrmMain::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {

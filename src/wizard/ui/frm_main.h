@@ -9,7 +9,6 @@
 
 #include <array>
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "calc/calculation_results.h"
@@ -74,7 +73,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildPageCustomer(QWidget* page);
