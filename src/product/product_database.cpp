@@ -1,6 +1,8 @@
 #include "product/product_database.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -19,17 +21,22 @@ constexpr char kFieldSeparator = ';';
 // Size of the chunks the file is read in.
 constexpr std::size_t kReadChunk = 64 * 1024;
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
+// The value of every byte as a hexadecimal digit, or -1. The loader looks up
+// two of these for every byte of every record, so a table beats branches.
+constexpr std::array<signed char, 256> kHexValue = [] {
+    std::array<signed char, 256> table{};
+    for (auto& v : table) v = -1;
+    for (int c = '0'; c <= '9'; ++c) table[static_cast<std::size_t>(c)] = static_cast<signed char>(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c) table[static_cast<std::size_t>(c)] = static_cast<signed char>(c - 'A' + 10);
+    for (int c = 'a'; c <= 'f'; ++c) table[static_cast<std::size_t>(c)] = static_cast<signed char>(c - 'a' + 10);
+    return table;
+}();
 
 // Two hexadecimal digits as a number 0 to 255, or -1.
-int hexPair(char high, char low) {
-    const int h = hexDigit(high), l = hexDigit(low);
-    return (h < 0 || l < 0) ? -1 : h * 16 + l;
+inline int hexPair(char high, char low) {
+    const int h = kHexValue[static_cast<unsigned char>(high)];
+    const int l = kHexValue[static_cast<unsigned char>(low)];
+    return (h | l) < 0 ? -1 : h * 16 + l;
 }
 
 std::string displayPath(const std::filesystem::path& p) {
@@ -46,49 +53,130 @@ void storeNumber(double& column, std::string_view field) { column = DatabaseNumb
 
 // Splits a file's bytes into lines: a line ends at LF, at CR LF or at a lone
 // CR; the last line may lack its end. Lines longer than kMaxStoredLineLength
-// are handed on as too long, without their characters.
+// are handed on as too long, without their characters. A line that lies
+// whole inside one piece of input is handed on in place, without a copy.
 class LineSplitter {
 public:
     template <typename Handler>
     void feed(const char* data, std::size_t size, Handler&& onLine) {
-        for (std::size_t k = 0; k < size; ++k) {
-            const char c = data[k];
+        const char* p = data;
+        const char* const end = data + size;
+        // The next CR and LF at or after p (end when there is none); each is
+        // searched for again only once p has passed it, so a file without CR
+        // is not searched for one on every line.
+        const char* nextCR = nullptr;
+        const char* nextLF = nullptr;
+        while (p < end) {
             if (afterCR_) {
                 afterCR_ = false;
-                if (c == '\n') continue;  // the LF of a CR LF
+                if (*p == '\n') {  // the LF of a CR LF
+                    ++p;
+                    continue;
+                }
             }
-            if (c == '\n' || c == '\r') {
-                afterCR_ = (c == '\r');
-                onLine(line_, tooLong_);
-                line_.clear();
-                tooLong_ = false;
-                pending_ = false;
-                continue;
+            if (nextCR < p) nextCR = find(p, end, '\r');
+            if (nextLF < p) nextLF = find(p, end, '\n');
+            const char* lineEnd = std::min(nextCR, nextLF);
+            if (lineEnd == end) {  // the line goes on in the next piece
+                append(p, end);
+                break;
             }
-            pending_ = true;
-            if (tooLong_) continue;
-            if (line_.size() >= kMaxStoredLineLength) {
-                tooLong_ = true;
-                line_.clear();
-                continue;
+            if (line_.empty() && !tooLong_) {
+                const auto length = static_cast<std::size_t>(lineEnd - p);
+                if (length > kMaxStoredLineLength)
+                    onLine(std::string_view(), true);
+                else
+                    onLine(std::string_view(p, length), false);
+            } else {
+                append(p, lineEnd);
+                onLine(std::string_view(line_), tooLong_);
             }
-            line_ += c;
+            afterCR_ = (*lineEnd == '\r');
+            line_.clear();
+            tooLong_ = false;
+            pending_ = false;
+            p = lineEnd + 1;
         }
     }
 
     template <typename Handler>
     void finish(Handler&& onLine) {
-        if (pending_) onLine(line_, tooLong_);
+        if (pending_) onLine(std::string_view(line_), tooLong_);
         line_.clear();
         tooLong_ = pending_ = afterCR_ = false;
     }
 
 private:
+    static const char* find(const char* from, const char* end, char c) {
+        const void* hit = std::memchr(from, c, static_cast<std::size_t>(end - from));
+        return hit ? static_cast<const char*>(hit) : end;
+    }
+
+    // Keeps the characters of an unfinished line, up to the longest line held.
+    void append(const char* from, const char* to) {
+        if (from == to) return;
+        pending_ = true;
+        if (tooLong_) return;
+        const auto n = static_cast<std::size_t>(to - from);
+        if (line_.size() + n > kMaxStoredLineLength) {
+            tooLong_ = true;
+            line_.clear();
+            return;
+        }
+        line_.append(from, n);
+    }
+
     std::string line_;
     bool tooLong_ = false;
     bool pending_ = false;  // characters read since the last line end
     bool afterCR_ = false;
 };
+
+// DecodeLine into `out`, whose memory is reused from line to line. False when
+// the line cannot be decoded.
+bool decodeLineInto(std::string_view stored, std::string& out) {
+    out.clear();
+    if (stored.empty()) return true;
+    if (stored.size() < kSelectorLength + kKeyLength) return false;
+
+    const int selector = hexPair(stored[0], stored[1]);
+    if (selector < 0) return false;
+
+    // Key character n sits at the front of the rest when bit 8 - n of the
+    // selector is set (its n-th binary digit of eight, from the left), else
+    // at its back; taken for n = 8 down to 1.
+    std::array<unsigned char, kKeyLength> key{};
+    std::size_t front = kSelectorLength, back = stored.size();
+    for (std::size_t n = kKeyLength; n >= 1; --n) {
+        if ((selector >> (kKeyLength - n)) & 1)
+            key[n - 1] = static_cast<unsigned char>(stored[front++]);
+        else
+            key[n - 1] = static_cast<unsigned char>(stored[--back]);
+    }
+
+    const std::string_view body = stored.substr(front, back - front);
+    if (body.size() % 2 != 0) return false;
+
+    // Key characters 1 to 8 apply to the pairs in turn; the first, third, ...
+    // pair subtracts its key, the others add it.
+    std::array<int, kKeyLength> step{};
+    for (std::size_t j = 0; j < kKeyLength; ++j) step[j] = (j % 2 == 0) ? -int(key[j]) : int(key[j]);
+
+    out.resize(body.size() / 2);
+    const auto* in = reinterpret_cast<const unsigned char*>(body.data());
+    int bad = 0;  // negative once any character of a pair is not a hexadecimal digit
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        const int h = kHexValue[in[2 * n]];
+        const int l = kHexValue[in[2 * n + 1]];
+        bad |= h | l;
+        int m = h * 16 + l + step[n % kKeyLength];
+        // The wrap, written without branches: which way a byte wraps is as
+        // good as random, and a mispredicted branch costs more than both sums.
+        m += (m < 0 ? kWrap : 0) - (m > kByteMax ? kWrap : 0);
+        out[n] = static_cast<char>(static_cast<unsigned char>(m));
+    }
+    return bad >= 0;
+}
 
 }  // namespace
 
@@ -99,45 +187,8 @@ std::string ByteToBits(int v) {
 }
 
 std::optional<std::string> DecodeLine(std::string_view stored) {
-    if (stored.empty()) return std::string();
-    if (stored.size() < kSelectorLength + kKeyLength) return std::nullopt;
-
-    const int selector = hexPair(stored[0], stored[1]);
-    if (selector < 0) return std::nullopt;
-    std::string mask = ByteToBits(selector);
-    mask.insert(0, kKeyLength - mask.size(), '0');
-
-    // Key character n sits at the front of the rest when mask character n is
-    // "1", else at its back; taken for n = 8 down to 1.
-    std::array<unsigned char, kKeyLength> key{};
-    std::size_t front = kSelectorLength, back = stored.size();
-    for (std::size_t n = kKeyLength; n >= 1; --n) {
-        if (mask[n - 1] == '1')
-            key[n - 1] = static_cast<unsigned char>(stored[front++]);
-        else
-            key[n - 1] = static_cast<unsigned char>(stored[--back]);
-    }
-
-    const std::string_view body = stored.substr(front, back - front);
-    if (body.size() % 2 != 0) return std::nullopt;
-
     std::string out;
-    out.reserve(body.size() / 2);
-    bool subtract = false;
-    std::size_t i = 0;
-    for (std::size_t p = 0; p < body.size(); p += 2) {
-        subtract = !subtract;  // the first, third, ... pair subtract its key
-        i = i % kKeyLength + 1;
-        const int h = hexPair(body[p], body[p + 1]);
-        if (h < 0) return std::nullopt;
-        const int k = key[i - 1];
-        int m = subtract ? h - k : h + k;
-        if (m > kByteMax)
-            m -= kWrap;
-        else if (m < 0)
-            m += kWrap;
-        out += static_cast<char>(static_cast<unsigned char>(m));
-    }
+    if (!decodeLineInto(stored, out)) return std::nullopt;
     return out;
 }
 
@@ -194,12 +245,12 @@ public:
     explicit TableReader(LoadResult& result) : result_(result) {}
 
     void feed(const char* data, std::size_t size) {
-        splitter_.feed(data, size, [this](const std::string& stored, bool tooLong) { onLine(stored, tooLong); });
+        splitter_.feed(data, size, [this](std::string_view stored, bool tooLong) { onLine(stored, tooLong); });
     }
 
     // The last line, then the table and the messages into the database.
     void finish(ProductDatabase& db, const std::string& where) {
-        splitter_.finish([this](const std::string& stored, bool tooLong) { onLine(stored, tooLong); });
+        splitter_.finish([this](std::string_view stored, bool tooLong) { onLine(stored, tooLong); });
         db.Products = std::move(table_);
         db.AantalItems = static_cast<std::int16_t>(db.Products.size());
         db.bProductsLoaded = true;
@@ -219,26 +270,25 @@ public:
     }
 
 private:
-    void onLine(const std::string& stored, bool tooLong) {
+    void onLine(std::string_view stored, bool tooLong) {
         ++lineNumber_;
         if (table_.size() >= static_cast<std::size_t>(kMaxProducts)) {
             ++result_.linesNotRead;
             return;
         }
-        std::optional<std::string> recordLine;
-        if (!tooLong) recordLine = DecodeLine(stored);
-        if (!recordLine) {
+        if (tooLong || !decodeLineInto(stored, recordLine_)) {
             ++result_.undecodableLines;
             if (result_.undecodableLineNumbers.size() < kReportedLineNumbers)
                 result_.undecodableLineNumbers.push_back(lineNumber_);
             return;
         }
-        table_.push_back(SplitRecordLine(*recordLine));
+        table_.push_back(SplitRecordLine(recordLine_));
     }
 
     LoadResult& result_;
     LineSplitter splitter_;
     ProductTable table_;
+    std::string recordLine_;  // the line being decoded; its memory serves every line
     long lineNumber_ = 0;
 };
 
