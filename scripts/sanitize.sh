@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer (g++,
+# -DLNC_SANITIZE=ON) in a build folder of its own and runs them with CTest.
+# Any finding fails the test that made it: ASan stops at the first error, UBSan
+# is built with -fno-sanitize-recover and halts, and LeakSanitizer (part of
+# ASan) fails a test whose process ends with memory it never freed.
+#
+# Leak checking stays on for every test, the Qt window tests included: they
+# report nothing here, so no suppressions are needed. Should a Qt or
+# fontconfig internal ever show up, put its third-party frame in a
+# suppressions file rather than turning the leak check off.
+#
+#   scripts/sanitize.sh                       build-asan, RelWithDebInfo
+#   LNC_ASAN_BUILD_DIR=build-x scripts/sanitize.sh -R monkey   (extra args go to ctest)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build="${LNC_ASAN_BUILD_DIR:-build-asan}"
+jobs="${LNC_JOBS:-$(nproc)}"
+
+# Optimised with debug info: the sanitizers' reports keep their file and line,
+# and the window tests run at a usable speed. Benchmarks are not tests.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLNC_WERROR=ON -DLNC_SANITIZE=ON \
+  -DLNC_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" -j "$jobs"
+
+export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# The monkey test runs another seed here than in the normal build (each run
+# prints its seed), with fewer actions, as every action is slower.
+export LNC_MONKEY_SEED="${LNC_MONKEY_SEED:-7}"
+export LNC_MONKEY_ACTIONS="${LNC_MONKEY_ACTIONS:-5000}"
+ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
