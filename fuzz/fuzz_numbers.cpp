@@ -29,10 +29,9 @@ constexpr int kMarkCount = 3;
 // Decimals the windows show (0 for flows, 2 and 3 for most results); a few more
 // to reach the rounding of small values.
 constexpr int kMaxDecimals = 6;
-// A number text keeps 15 significant digits: reading it back may differ from
-// the value by half a unit in the 15th digit, and by one step of the smallest
-// double for values near zero.
-constexpr double kReadBackTolerance = 5e-15;
+// A number text keeps 15 significant digits.
+constexpr int kSignificantDigits = 15;
+// The smallest step between doubles, near zero.
 constexpr double kSmallestStep = 4.9406564584124654e-324;
 
 [[noreturn]] void fail(const char* what, std::string_view text, const std::string& shown) {
@@ -126,8 +125,19 @@ void checkShown(const std::string& shown, std::string_view typed, int decimals) 
                 pendingZeros = 0;
             }
         }
-        if (significant > 15) fail("more than 15 significant digits", typed, shown);
+        if (significant > kSignificantDigits) fail("more than 15 significant digits", typed, shown);
     }
+}
+
+// How far a text of 15 significant digits may read from the value it was
+// written for: half a unit of its 15th digit, and a few steps between doubles
+// on either side for the value and the number read back.
+double readBackTolerance(double value) {
+    const double magnitude = std::fabs(value);
+    if (magnitude == 0) return kSmallestStep;
+    const double halfUnit = 0.5 * std::pow(10.0, std::floor(std::log10(magnitude)) - (kSignificantDigits - 1));
+    const double step = std::nextafter(magnitude, HUGE_VAL) - magnitude;
+    return halfUnit + 4 * step + kSmallestStep;
 }
 
 // The text reads back, under the same mark, as the value it was written for.
@@ -136,7 +146,7 @@ void checkReadsBack(const std::string& shown, double value, std::string_view typ
     if (!back) fail("a number text is not numeric itself", typed, shown);
     const auto field = FieldValue(shown);
     if (!field || *field != *back) fail("a number text converts differently as a field", typed, shown);
-    if (std::fabs(*back - value) > kReadBackTolerance * std::fabs(value) + kSmallestStep)
+    if (std::fabs(*back - value) > readBackTolerance(value))
         fail("a number text reads back as another number", typed, shown);
 }
 
@@ -149,7 +159,7 @@ void checkConverted(double value, std::string_view typed, int decimals) {
 
     const double rounded = RoundHalfEven(value, decimals);
     if (!std::isfinite(rounded)) fail("rounding gave a value that is not finite", typed, "");
-    if (std::fabs(rounded - value) > 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9) + kReadBackTolerance * std::fabs(value))
+    if (std::fabs(rounded - value) > 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9) + readBackTolerance(value))
         fail("rounding moved the value by more than half a unit of the last decimal", typed, NumberText(rounded));
     const std::string shown = DisplayText(value, decimals);
     if (shown != NumberText(rounded)) fail("DisplayText differs from the rounded value's text", typed, shown);

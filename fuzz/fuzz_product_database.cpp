@@ -89,11 +89,44 @@ bool holdsMark(std::string_view recordLine, const char* mark) {
     return std::string_view(mark).size() > 1 && recordLine.find(mark) != std::string_view::npos;
 }
 
+bool sameLoad(const ProductDatabase& a, const LoadResult& ra, const ProductDatabase& b, const LoadResult& rb) {
+    if (a.Products.size() != b.Products.size() || a.AantalItems != b.AantalItems) return false;
+    for (std::size_t r = 0; r < a.Products.size(); ++r)
+        if (!sameRecord(a.Products[r], b.Products[r])) return false;
+    return ra.undecodableLines == rb.undecodableLines && ra.undecodableLineNumbers == rb.undecodableLineNumbers &&
+           ra.linesNotRead == rb.linesNotRead && ra.message == rb.message;
+}
+
+// Whether a stored line can be decoded, worked out from the format alone: empty,
+// or two hexadecimal digits of selector, the key characters wherever the
+// selector puts them, and an even number of hexadecimal digits between.
+bool referenceDecodable(std::string_view stored) {
+    auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); };
+    if (stored.empty()) return true;
+    if (stored.size() < kSelectorLength + kKeyLength || !hex(stored[0]) || !hex(stored[1])) return false;
+    const int selector = std::stoi(std::string(stored.substr(0, 2)), nullptr, 16);
+    int front = 0;
+    for (int bit = 0; bit < 8; ++bit) front += (selector >> bit) & 1;
+    const std::string_view body =
+        stored.substr(kSelectorLength + static_cast<std::size_t>(front), stored.size() - kSelectorLength - kKeyLength);
+    if (body.size() % 2 != 0) return false;
+    for (char c : body)
+        if (!hex(c)) return false;
+    return true;
+}
+
 void checkWholeFile(std::string_view bytes) {
     const std::vector<std::string_view> lines = referenceLines(bytes);
 
     ProductDatabase db;
     const LoadResult result = db.LoadProductsFromBytes(bytes);
+
+    // The file is read in chunks: wherever they end, the table is the same.
+    for (std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{3}, bytes.size() / 2 + 1}) {
+        ProductDatabase other;
+        const LoadResult otherResult = other.LoadProductsFromBytes(bytes, kProductsFileName, piece);
+        check(sameLoad(db, result, other, otherResult), "bytes read in pieces give another table");
+    }
     check(result.loaded && db.bProductsLoaded, "bytes in memory were not taken as read");
     check(static_cast<std::size_t>(db.AantalItems) == db.Products.size(), "the count differs from the table");
     check(db.Products.size() <= static_cast<std::size_t>(kMaxProducts), "more records than the table holds");
@@ -128,6 +161,7 @@ void checkWholeFile(std::string_view bytes) {
 
 void checkOneLine(std::string_view stored) {
     const auto decoded = DecodeLine(stored);
+    check(decoded.has_value() == referenceDecodable(stored), "a line decoded or refused against its format");
     if (stored.empty()) {
         check(decoded && decoded->empty(), "an empty stored line must give an empty record line");
         return;

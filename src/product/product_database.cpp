@@ -331,11 +331,14 @@ LoadResult ProductDatabase::LoadProducts(const std::filesystem::path& file) {
     return result;
 }
 
-LoadResult ProductDatabase::LoadProductsFromBytes(std::string_view bytes, const std::filesystem::path& file) {
+LoadResult ProductDatabase::LoadProductsFromBytes(std::string_view bytes, const std::filesystem::path& file,
+                                                  std::size_t pieceSize) {
     LoadResult result;
     result.file = file;
     TableReader reader(result);
-    reader.feed(bytes.data(), bytes.size());
+    const std::size_t piece = pieceSize == 0 ? bytes.size() : pieceSize;
+    for (std::size_t at = 0; at < bytes.size(); at += piece)
+        reader.feed(bytes.data() + at, std::min(piece, bytes.size() - at));
     reader.finish(*this, displayPath(file));
     return result;
 }

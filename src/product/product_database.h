@@ -109,9 +109,11 @@ struct ProductDatabase {
     LoadResult LoadProducts(const std::filesystem::path& file);
 
     // The same for a database already in memory: its bytes go through the
-    // reading that LoadProducts gives a file's bytes. `file` only names the
-    // database in the messages.
-    LoadResult LoadProductsFromBytes(std::string_view bytes, const std::filesystem::path& file = kProductsFileName);
+    // reading that LoadProducts gives a file's bytes, in pieces of pieceSize
+    // bytes as a file is read in chunks (0: in one piece). `file` only names
+    // the database in the messages.
+    LoadResult LoadProductsFromBytes(std::string_view bytes, const std::filesystem::path& file = kProductsFileName,
+                                     std::size_t pieceSize = 0);
 
     // The same for the first candidate that exists (see ProductsFileCandidates).
     LoadResult LoadProducts(const std::vector<std::filesystem::path>& candidates);
