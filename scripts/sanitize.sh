@@ -29,5 +29,5 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The monkey test runs another seed here than in the normal build (each run
 # prints its seed), with fewer actions, as every action is slower.
 export LNC_MONKEY_SEED="${LNC_MONKEY_SEED:-7}"
-export LNC_MONKEY_ACTIONS="${LNC_MONKEY_ACTIONS:-5000}"
+export LNC_MONKEY_ACTIONS="${LNC_MONKEY_ACTIONS:-6000}"
 ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"

@@ -61,7 +61,7 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 // The run replayed when no seed is given.
 constexpr std::uint64_t kDefaultSeed = 20240611;
 // Actions of a run, and of one main window before it is closed and a new one opened.
-constexpr int kDefaultActions = 8000;
+constexpr int kDefaultActions = 15000;
 constexpr int kMinSessionActions = 150;
 constexpr int kMaxSessionActions = 700;
 // Steps named in a failure report.
