@@ -207,21 +207,38 @@ class TestMonkey : public QObject {
 
     QString anyMark() { return oneOf<QString>({".", ",", QString::fromUtf8("\xD9\xAB")}); }
 
-    // A number as a user might type it: sign, digits, a decimal mark, an exponent.
+    // A number as a user might type it: sign, digits, a decimal mark, an
+    // exponent. One draw per statement, so that the order of the draws (and
+    // with it the run of a seed) does not depend on the compiler.
     QString numberish() {
         QString s;
         if (chance(20)) s += chance(50) ? "-" : "+";
-        s += digits(1 + int(below(chance(10) ? 40 : 5)));
-        if (chance(50)) s += (chance(70) ? mark() : anyMark()) + digits(int(below(6)));
-        if (chance(15)) s += QString(chance(50) ? "e" : "E") + (chance(40) ? "-" : chance(30) ? "+" : "") + digits(1 + int(below(3)));
+        const bool many = chance(10);
+        s += digits(1 + int(below(many ? 40 : 5)));
+        if (chance(50)) {
+            s += chance(70) ? mark() : anyMark();
+            s += digits(int(below(6)));
+        }
+        if (chance(15)) {
+            s += chance(50) ? "e" : "E";
+            if (chance(40))
+                s += "-";
+            else if (chance(30))
+                s += "+";
+            s += digits(1 + int(below(3)));
+        }
         if (chance(5)) s = " " + s + " ";
         return s;
     }
 
     // A small value in the range of the fields, typed with the locale's mark.
     QString plausible() {
-        QString s = QString::number(below(chance(50) ? 30 : 1000));
-        if (chance(40)) s += mark() + digits(1 + int(below(2)));
+        const bool small = chance(50);
+        QString s = QString::number(below(small ? 30 : 1000));
+        if (chance(40)) {
+            s += mark();
+            s += digits(1 + int(below(2)));
+        }
         if (chance(15)) s = "-" + s;
         return s;
     }
