@@ -1,10 +1,19 @@
 #pragma once
 // A picture control: draws an SVG from the resources scaled to fit its box
 // (keeping its proportions, centred), crisp at any scale, and reports clicks.
+//
+// The SVG is parsed when the picture is first painted, once per run for all
+// the pictures that show it. A picture that fills its box (setStretch) draws
+// the copy made at build time for exactly that box, when there is one; see
+// src/CMakeLists.txt.
 
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
+class QPainter;
 class QSvgRenderer;
 
 namespace lnc::ui {
@@ -18,6 +27,10 @@ public:
     // Stretch to fill the box instead of keeping the proportions.
     void setStretch(bool stretch) { stretch_ = stretch; update(); }
 
+    // The copy of `resource` drawn at build time for a box of `deviceSize`
+    // pixels, whole; a null image when there is none.
+    static QImage Prerendered(const QString& resource, QSize deviceSize);
+
 signals:
     void clicked();
 
@@ -27,9 +40,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QSvgRenderer* renderer();
+    bool drawPrerendered(QPainter& painter, const QRect& area);
+
     QString resource_;
-    QSvgRenderer* renderer_ = nullptr;
+    QSvgRenderer* renderer_ = nullptr;  // shared, parsed on first use
     bool stretch_ = false;
+    QSize prerenderedFor_;   // device size the copy below was looked up for
+    QByteArray prerendered_;  // the copy's bands, in place in the resources; empty when there is none
 };
 
 }  // namespace lnc::ui
