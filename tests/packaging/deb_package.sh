@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it into a temporary root (dpkg -x) and
+# runs the unpacked program the way a user would, to see that it finds its
+# product database where the package put it. The program takes no command
+# line and reads no setting, so the proof is what it opens: on a virtual X
+# display, under strace, the test accepts the terms, ticks "Residence Time",
+# presses "Next", goes to the Product page and presses the "??" button of
+# row 1, which opens the add-product dialog and reads the database. The
+# strace log must then show <root>/usr/share/nitrogen-calculator/ProductsEnc.dat
+# opened successfully.
+#
+#   deb_package.sh BUILD-DIR APP-ID PROGRAM DATA-SUBDIR
+set -euo pipefail
+
+build=$1 id=$2 program=$3 datadir=$4
+work=$(mktemp -d "${TMPDIR:-/tmp}/lnc-deb.XXXXXX")
+xvfb_pid="" strace_pid="" app_pid=""
+
+cleanup() {
+  # Only the processes this script started, by their ids.
+  [ -n "$app_pid" ] && kill -KILL "$app_pid" 2>/dev/null || true
+  [ -n "$strace_pid" ] && kill -KILL "$strace_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in cpack.log program.log; do
+    [ -s "$work/$log" ] && { echo "--- $log" >&2; tail -n 30 "$work/$log" >&2; }
+  done
+  [ -s "$work/strace.log" ] && { echo "--- files the program tried to open (last 20)" >&2; grep -a openat "$work/strace.log" | tail -n 20 >&2; }
+  exit 1
+}
+
+# Waits up to $1 seconds for a visible window titled exactly $2; prints its id.
+wait_window() {
+  local seconds=$1 title=$2 found
+  for ((i = 0; i < seconds * 10; i++)); do
+    found=$(DISPLAY=$display xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+    if [ -n "$found" ]; then echo "$found"; return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# --- The package -------------------------------------------------------------
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1 || fail "cpack -G DEB failed"
+debs=("$work"/pkg/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb"
+deb=${debs[0]}
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = "$program" ] || fail "package name is $(field Package), not $program"
+[ -n "$(field Version)" ] || fail "the package has no version"
+field Maintainer | grep -q '@example\.org>' || fail "maintainer $(field Maintainer) has no address at example.org"
+case "$(field Section)" in science | misc) ;; *) fail "section is $(field Section)" ;; esac
+field Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on Qt 6 Widgets: $(field Depends)"
+
+root="$work/root"
+dpkg -x "$deb" "$root"
+for f in "usr/bin/$program" "usr/$datadir/ProductsEnc.dat" "usr/share/applications/$id.desktop" \
+         "usr/share/metainfo/$id.metainfo.xml" "usr/share/icons/hicolor/scalable/apps/$id.svg" \
+         "usr/share/icons/hicolor/48x48/apps/$id.png"; do
+  [ -e "$root/$f" ] || fail "the package does not hold /$f"
+done
+
+# --- The unpacked program, run as a user runs it -----------------------------
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for ((i = 0; i < 100; i++)); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+display=":$(head -n 1 "$work/display")"
+
+# Started from another folder, so that nothing is found by accident.
+(cd "$work" && exec env DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+  strace -f -qq -e trace=openat -o "$work/strace.log" "$root/usr/bin/$program") >"$work/program.log" 2>&1 &
+strace_pid=$!
+
+intro=$(wait_window 20 "Kelvanor - Terms Of Use") || fail "the introduction dialog did not appear"
+app_pid=$(DISPLAY=$display xdotool getwindowpid "$intro" 2>/dev/null || true)
+x() { DISPLAY=$display xdotool "$@"; }
+
+# Accept (the focused default button), tick "Residence Time" (focused after
+# Accept) with the space bar, then "Next" (the default button) with Enter.
+x windowfocus --sync "$intro"
+x key --delay 100 Return
+sleep 0.3
+x key --delay 100 space
+sleep 0.3
+x key --delay 100 Return
+
+main=$(wait_window 10 "Kelvanor - Nitrogen Calculator") || fail "the main window did not appear after Next"
+[ -n "$app_pid" ] || app_pid=$(x getwindowpid "$main" 2>/dev/null || true)
+x windowfocus --sync "$main"
+# The " Product" tab header, then the "??" button of row 1 (positions in the
+# window's client area, at the program's Tahoma 8.25 pt).
+x mousemove --window "$main" 122 22 click 1
+sleep 0.5
+x mousemove --window "$main" 34 94 click 1
+wait_window 10 "Add Product" >/dev/null || fail "the add-product dialog did not open"
+
+# The database: opened from where the package put it, and nothing failed.
+expected=$(realpath "$root/usr/$datadir/ProductsEnc.dat")
+opened=""
+while IFS= read -r line; do
+  path=${line#*openat(*\"}
+  path=${path%%\"*}
+  [ -e "$path" ] && [ "$(realpath "$path")" = "$expected" ] && opened=$line
+done < <(grep -a 'ProductsEnc\.dat' "$work/strace.log" | grep -av ' = -1 ')
+[ -n "$opened" ] || fail "the program did not open $expected"
+echo "opened: $opened"
+! grep -a 'ProductsEnc\.dat' "$work/strace.log" | grep -a ' = -1 ' | grep -aqv "/usr/bin/ProductsEnc.dat" ||
+  fail "a failed attempt to open the database: $(grep -a 'ProductsEnc\.dat' "$work/strace.log" | grep -a ' = -1 ')"
+# No message about the database (it would be a second window besides the dialog).
+if x search --onlyvisible --name "^Kelvanor - Nitrogen Calculator\$" | grep -qv "^$main\$"; then
+  fail "the program showed a message besides the add-product dialog"
+fi
+
+# Close the program: it has no command for it that a script can reach
+# without a window manager, so it is ended by its process id (strace writes
+# the traced program's id first on every line).
+[ -n "$app_pid" ] || app_pid=$(awk 'NR == 1 { print $1 }' "$work/strace.log")
+[ -n "$app_pid" ] && kill -TERM "$app_pid" 2>/dev/null || true
+for ((i = 0; i < 50; i++)); do
+  kill -0 "$strace_pid" 2>/dev/null || break
+  sleep 0.1
+done
+echo "deb package: ok ($(basename "$deb"))"
