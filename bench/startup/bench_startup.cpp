@@ -2,15 +2,19 @@
 // dialog on screen, and how much memory it needs for it, set against a
 // minimal Qt Widgets program that shows an empty window on the same machine.
 //
-//   lnc-bench-startup [RUNS] [APP-PROBE EMPTY-PROBE]
+//   lnc-bench-startup [RUNS]
 //
-// Each run starts both probes as fresh processes, one after the other, the
-// order alternating from run to run, headless (QT_QPA_PLATFORM=offscreen).
-// For each process it takes the wall time from fork to the probe's "shown"
-// line (written once the window has been exposed and painted), the wall time
-// to its exit, and its peak resident memory as wait4() reports it. The
-// medians are compared; exit status 1 when a ratio is above its mark.
+// Each run starts the probes (next to this program) as fresh processes, one
+// after the other, the order turning from run to run, headless
+// (QT_QPA_PLATFORM=offscreen): the calculator's start-up, the empty window,
+// and for information a window with one line of text. For each process it
+// takes the wall time from fork to the probe's "shown" line (written once the
+// window has been exposed and painted), the wall time to its exit, and its
+// peak resident memory as wait4() reports it. The medians are compared;
+// exit status 1 when a ratio of the calculator to the empty window is above
+// its mark.
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -58,6 +62,9 @@ bool RunProbe(const std::string& program, Sample& sample) {
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
+        // Qt's start-up notes (no XDG_RUNTIME_DIR, ...) are not figures.
+        const int devNull = open("/dev/null", O_WRONLY);
+        if (devNull >= 0) dup2(devNull, STDERR_FILENO);
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -115,62 +122,64 @@ Summary Summarise(const std::vector<Sample>& samples) {
 
 int main(int argc, char* argv[]) {
     int runs = kDefaultRuns;
-    int arg = 1;
-    if (argc > arg && std::isdigit(static_cast<unsigned char>(argv[arg][0]))) runs = std::max(1, std::atoi(argv[arg++]));
-    const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
-    std::string appProbe = (here / "lnc-startup-probe-app").string();
-    std::string emptyProbe = (here / "lnc-startup-probe-empty").string();
-    if (argc == arg + 2) {
-        appProbe = argv[arg];
-        emptyProbe = argv[arg + 1];
-    } else if (argc != arg) {
-        std::fprintf(stderr, "usage: lnc-bench-startup [RUNS] [APP-PROBE EMPTY-PROBE]\n");
+    if (argc > 2 || (argc == 2 && !std::isdigit(static_cast<unsigned char>(argv[1][0])))) {
+        std::fprintf(stderr, "usage: lnc-bench-startup [RUNS]\n");
         return 2;
     }
-    // Both probes draw into memory, not on a display.
+    if (argc == 2) runs = std::max(1, std::atoi(argv[1]));
+    const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
+    struct Probe {
+        const char* label;
+        std::string program;
+        std::vector<Sample> samples;
+    };
+    std::vector<Probe> probes = {{"calculator", (here / "lnc-startup-probe-app").string(), {}},
+                                 {"empty", (here / "lnc-startup-probe-empty").string(), {}},
+                                 {"text", (here / "lnc-startup-probe-text").string(), {}}};
+    // All probes draw into memory, not on a display.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     Sample sample;
     for (int k = 0; k < kWarmUpRuns; ++k) {
-        if (!RunProbe(appProbe, sample) || !RunProbe(emptyProbe, sample)) {
-            std::fprintf(stderr, "lnc-bench-startup: a probe did not show its window (%s, %s)\n", appProbe.c_str(),
-                         emptyProbe.c_str());
-            return 2;
-        }
-    }
-
-    std::vector<Sample> app, empty;
-    std::printf("%4s  %-11s %10s %10s %10s\n", "run", "program", "shown ms", "exit ms", "peak MiB");
-    for (int run = 1; run <= runs; ++run) {
-        const bool appFirst = run % 2 == 1;
-        for (int half = 0; half < 2; ++half) {
-            const bool isApp = (half == 0) == appFirst;
-            if (!RunProbe(isApp ? appProbe : emptyProbe, sample)) {
-                std::fprintf(stderr, "lnc-bench-startup: run %d of the %s probe failed\n", run,
-                             isApp ? "calculator" : "empty-window");
+        for (const Probe& probe : probes) {
+            if (!RunProbe(probe.program, sample)) {
+                std::fprintf(stderr, "lnc-bench-startup: %s did not show its window\n", probe.program.c_str());
                 return 2;
             }
-            (isApp ? app : empty).push_back(sample);
-            std::printf("%4d  %-11s %10.1f %10.1f %10.1f\n", run, isApp ? "calculator" : "empty", sample.shownMs,
-                        sample.exitMs, double(sample.peakKiB) / 1024);
         }
     }
 
-    const Summary a = Summarise(app), e = Summarise(empty);
+    std::printf("%4s  %-11s %10s %10s %10s\n", "run", "program", "shown ms", "exit ms", "peak MiB");
+    for (int run = 0; run < runs; ++run) {
+        for (std::size_t k = 0; k < probes.size(); ++k) {
+            Probe& probe = probes[(k + std::size_t(run)) % probes.size()];
+            if (!RunProbe(probe.program, sample)) {
+                std::fprintf(stderr, "lnc-bench-startup: run %d of %s failed\n", run + 1, probe.program.c_str());
+                return 2;
+            }
+            probe.samples.push_back(sample);
+            std::printf("%4d  %-11s %10.1f %10.1f %10.1f\n", run + 1, probe.label, sample.shownMs, sample.exitMs,
+                        double(sample.peakKiB) / 1024);
+        }
+    }
+
+    const Summary a = Summarise(probes[0].samples), e = Summarise(probes[1].samples), t = Summarise(probes[2].samples);
     std::printf("\nMedians of %d runs each (headless, QT_QPA_PLATFORM=offscreen):\n", runs);
-    std::printf("%-34s %12s %12s %8s  %-7s %s\n", "figure", "calculator", "empty", "ratio", "target", "verdict");
+    std::printf("%-32s %11s %11s %8s  %-7s %-8s %11s %8s\n", "figure", "calculator", "empty", "ratio", "target",
+                "verdict", "one text", "ratio");
     int missed = 0;
-    auto line = [&](const char* figure, double calc, double floor, const char* unit, bool judged) {
+    auto line = [&](const char* figure, double calc, double floor, double text, const char* unit, bool judged) {
         const double ratio = calc / floor;
         const bool within = ratio <= kMaxRatio;
         if (judged && !within) ++missed;
-        char target[16];
-        std::snprintf(target, sizeof target, "<= %.1fx", kMaxRatio);
-        std::printf("%-34s %9.1f %-2s %9.1f %-2s %7.2fx  %-7s %s\n", figure, calc, unit, floor, unit, ratio,
-                    judged ? target : "", judged ? (within ? "ok" : "MISSED") : "(for information)");
+        char target[16] = "";
+        if (judged) std::snprintf(target, sizeof target, "<= %.1fx", kMaxRatio);
+        std::printf("%-32s %8.1f %-2s %8.1f %-2s %7.2fx  %-7s %-8s %8.1f %-2s %7.2fx\n", figure, calc, unit, floor, unit,
+                    ratio, target, judged ? (within ? "ok" : "MISSED") : "", text, unit, text / floor);
     };
-    line("start-up to the window shown", a.shownMs, e.shownMs, "ms", true);
-    line("start-up to the process ended", a.exitMs, e.exitMs, "ms", false);
-    line("peak resident memory", a.peakMiB, e.peakMiB, "Mi", true);
+    line("start-up to the window shown", a.shownMs, e.shownMs, t.shownMs, "ms", true);
+    line("start-up to the process ended", a.exitMs, e.exitMs, t.exitMs, "ms", false);
+    line("peak resident memory", a.peakMiB, e.peakMiB, t.peakMiB, "Mi", true);
+    std::printf("(\"one text\": a window with one line of text, for comparison; its ratio is to the empty window)\n");
     return missed == 0 ? 0 : 1;
 }

@@ -1,7 +1,9 @@
-// lnc-startup-phases: where the start-up time goes. Runs the steps of the
+// lnc-startup-phases [--maps]: where the start-up time goes. Runs the steps of the
 // start-up one by one in a single process, headless, and prints the time
 // each took, up to the introduction dialog on screen. The order of the steps
 // is that of StartUp (app/ui/start_up.cpp); this program only times them.
+// With --maps it also lists the mappings that hold the most resident memory
+// once the introduction dialog is on screen.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -9,6 +11,13 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+#include <algorithm>
 #include <unistd.h>
 #include <sys/resource.h>
 
@@ -28,11 +37,55 @@ long PeakKiB() {
     return usage.ru_maxrss;
 }
 
+// A line of /proc/self/status in KiB ("RssAnon", "RssFile"), or -1.
+long StatusKiB(const char* key) {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return -1;
+    char line[256];
+    long value = -1;
+    const std::size_t n = std::strlen(key);
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, key, n) == 0 && line[n] == ':') value = std::atol(line + n + 1);
+    std::fclose(f);
+    return value;
+}
+
 void Step(const char* what) {
     const qint64 now = clock_.nsecsElapsed();
-    std::fprintf(stderr, "%-44s %8.2f ms  (total %8.2f ms, peak %6.1f MiB)\n", what, double(now - last_) / 1e6,
-                 double(now) / 1e6, double(PeakKiB()) / 1024);
+    std::fprintf(stderr, "%-32s %7.2f ms  total %7.2f ms   peak %5.1f MiB  (heap and stacks %5.1f, files %5.1f)\n",
+                 what, double(now - last_) / 1e6, double(now) / 1e6, double(PeakKiB()) / 1024,
+                 double(StatusKiB("RssAnon")) / 1024, double(StatusKiB("RssFile")) / 1024);
     last_ = now;
+}
+
+// The mappings that hold most resident memory now, largest first.
+void PrintLargestMappings(int count) {
+    std::FILE* f = std::fopen("/proc/self/smaps", "r");
+    if (!f) return;
+    std::vector<std::pair<long, std::string>> maps;
+    char line[512];
+    std::string name;
+    while (std::fgets(line, sizeof line, f)) {
+        long kib = 0;
+        if (std::sscanf(line, "Rss: %ld kB", &kib) == 1) {
+            maps.emplace_back(kib, name);
+        } else if (std::strchr(line, '-') && std::strchr(line, ':') && line[0] != ' ') {
+            // "start-end perms offset dev inode   path"
+            const char* path = std::strchr(line, '/');
+            const char* bracket = std::strchr(line, '[');
+            name = path ? path : bracket ? bracket : "(anonymous)\n";
+            if (!name.empty() && name.back() == '\n') name.pop_back();
+        }
+    }
+    std::fclose(f);
+    std::map<std::string, long> byName;
+    for (const auto& [kib, n] : maps) byName[n] += kib;
+    std::vector<std::pair<long, std::string>> sorted;
+    for (const auto& [n, kib] : byName) sorted.emplace_back(kib, n);
+    std::sort(sorted.rbegin(), sorted.rend());
+    std::fprintf(stderr, "\nLargest resident mappings:\n");
+    for (int i = 0; i < count && i < int(sorted.size()); ++i)
+        std::fprintf(stderr, "%8ld KiB  %s\n", sorted[std::size_t(i)].first, sorted[std::size_t(i)].second.c_str());
 }
 
 }  // namespace
@@ -63,6 +116,7 @@ int main(int argc, char* argv[]) {
         Step("dlgIntro built");
         dlgIntro.exec();
         Step("dlgIntro exposed and painted");
+        if (QCoreApplication::arguments().contains(QStringLiteral("--maps"))) PrintLargestMappings(25);
     }
     frmMain.reset();
     Step("windows destroyed");
