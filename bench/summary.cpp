@@ -2,7 +2,11 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace lnc::bench {
+
+CollectingReporter::CollectingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
 
 void CollectingReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);

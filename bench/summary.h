@@ -18,6 +18,8 @@ namespace lnc::bench {
 // other work the wall-clock time also counts the time others had the CPU.
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
+    // Coloured only on a terminal.
+    CollectingReporter();
     void ReportRuns(const std::vector<Run>& runs) override;
     // Seconds per iteration of the benchmark registered under `name`; 0 when
     // it did not run (filtered out or failed).
