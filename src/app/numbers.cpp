@@ -23,6 +23,11 @@ std::size_t utf8Length(unsigned char lead) {
     return 1;
 }
 
+// The largest number of 15 significant digits that a double can hold. The
+// doubles above it would be written, rounded to 15 digits, as
+// 1.79769313486232e308: a text beyond every double, which no field could read.
+constexpr double kLargestNumberText = 1.79769313486231e308;
+
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -128,6 +133,7 @@ double RoundHalfEven(double value, int decimals) {
 std::string NumberText(double value) {
     if (!std::isfinite(value)) return {};
     if (value == 0.0) return "0";
+    if (std::fabs(value) > kLargestNumberText) value = std::copysign(kLargestNumberText, value);
 
     // 15 significant digits in scientific form: [-]d.dddddddddddddde[+-]x
     std::array<char, 64> buf{};
