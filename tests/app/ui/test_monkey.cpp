@@ -1,9 +1,10 @@
 // A seeded "monkey": thousands of random user actions on the real windows —
 // typing any text into the fields, clicking options, lists, navigation, tab
 // headers, Calculate, belt widths, the add-product dialog with OK and Cancel,
-// closing and reopening the results window — with checks after every action
-// that the program still runs and that no window shows a number text that is
-// inf, nan, -0, empty where a calculation wrote a number, or garbage.
+// closing and reopening the results window, laying out the report — with
+// checks after every action that the program still runs and that no window
+// shows a number text that is inf, nan, -0, empty where a calculation wrote a
+// number, or garbage.
 //
 // The run is reproducible from its seed: LNC_MONKEY_SEED (a number) replays
 // a run, LNC_MONKEY_ACTIONS sets how many actions it takes (the sanitizer
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
@@ -41,6 +43,7 @@
 #include "common/widget_helpers.h"
 #include "common/window_fixture.h"
 #include "product/product_database.h"
+#include "results/report.h"
 #include "results/results_sheet.h"
 #include "results/ui/frm_results.h"
 #include "wizard/ui/frm_main.h"
@@ -474,6 +477,25 @@ class TestMonkey : public QObject {
         if (!opened) fail("the add-product dialog did not open");
     }
 
+    // The report "Print Results" would send, laid out from what the windows
+    // show now: whatever was typed, it lays out on its pages and ends.
+    void layoutReport() {
+        FrmResults* r = w_->resultsWindow();
+        if (!r) return;
+        step("lay out the report");
+        const std::vector<ReportOp> ops = ReportLayout{}.PrintResults(w_->inputs(), r->sheet(), w_->results());
+        int pages = 1;
+        for (const ReportOp& op : ops) {
+            if (op.kind == ReportOpKind::NewPage) ++pages;
+            if (!std::isfinite(op.x) || !std::isfinite(op.y) || op.x < 0 || op.y < 0)
+                fail(QString("the report puts \"%1\" at (%2, %3)").arg(QString::fromStdString(op.text)).arg(op.x).arg(op.y));
+            if (op.kind == ReportOpKind::Text && QString::fromStdString(op.text).toStdString() != op.text)
+                fail("the report holds a text that is not UTF-8");
+        }
+        if (ops.empty() || ops.back().kind != ReportOpKind::EndDocument || pages > 2)
+            fail(QString("the report has %1 pages and %2 end").arg(pages).arg(ops.empty() ? "no" : "another"));
+    }
+
     void openAbout() {
         auto emblems = reachableControls<ui::Picture>(w_.get(), "Image");
         std::vector<ui::Picture*> onPage;
@@ -486,11 +508,13 @@ class TestMonkey : public QObject {
 
     void act() {
         const auto roll = below(100);
-        if (roll < 50) {
+        if (roll < 48) {
             std::vector<QLineEdit*> fields;
             for (QLineEdit* e : reachableControls<QLineEdit>(w_.get()))
                 if (!e->isReadOnly()) fields.push_back(e);
             if (!fields.empty()) typeInto(oneOf(fields));
+        } else if (roll < 50) {
+            layoutReport();
         } else if (roll < 58) {
             clickOption();
         } else if (roll < 66) {
