@@ -20,8 +20,14 @@ jobs="${LNC_JOBS:-$(nproc)}"
 
 # Optimised with debug info: the sanitizers' reports keep their file and line,
 # and the window tests run at a usable speed. Benchmarks are not tests.
+# g++ leaves one check of undefined behaviour out of -fsanitize=undefined: a
+# double converted to an integer type that cannot hold it. Our numbers come
+# from what users type, so that one is added here. (Division of a double by
+# zero is not undefined for us: it gives inf, which the calculations catch.)
+extra="-fsanitize=float-cast-overflow"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLNC_WERROR=ON -DLNC_SANITIZE=ON \
-  -DLNC_BENCHMARKS=OFF >/dev/null
+  -DLNC_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS="$extra -fno-sanitize-recover=float-cast-overflow" \
+  -DCMAKE_EXE_LINKER_FLAGS="$extra" -DCMAKE_SHARED_LINKER_FLAGS="$extra" >/dev/null
 cmake --build "$build" -j "$jobs"
 
 export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1"
