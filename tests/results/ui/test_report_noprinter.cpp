@@ -93,7 +93,12 @@ void TestReportNoPrinter::printResultsOffersThePdf() {
         dialogs << modal->objectName();
         auto* save = qobject_cast<QFileDialog*>(modal);
         if (!save) return;
-        save->selectFile(pdf);
+        // The path is typed into the file name field, as a user would:
+        // selectFile leaves that field as it is once it has the focus, and
+        // whether the dialog has given it the focus by now is a race.
+        auto* name = save->findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(name);
+        name->setText(pdf);
         QMetaObject::invokeMethod(save, "accept", Qt::QueuedConnection);
     };
     test::Click(results, "pbPrint");
