@@ -69,11 +69,14 @@ CalcOutcome CalculateDrukval(ProjectInputs& in, CalculationResults& res, Results
         if (!capacity) return outcome;
         flow = res.nNitroVerbruik * *capacity;
     }
-    if (flow < 0)
-        return CalcOutcome::Failure("The nitrogen flow is negative (" + DisplayText(flow, 0) +
+    if (flow < 0) {
+        // Two decimals, or every digit when two would read 0.
+        const double shown = RoundHalfEven(flow, 2) != 0 ? RoundHalfEven(flow, 2) : flow;
+        return CalcOutcome::Failure("The nitrogen flow is negative (" + NumberText(shown) +
                                     " kg / h), so the pressure drop cannot be calculated. Please check the " +
                                     (in.dfnFlowrate.Visible ? "\"Nitrogen Flowrate\" on the page \"Installation Properties\"."
                                                             : "\"Production capacity\" on the page \"Production\"."));
+    }
     if (pipe->diameter <= 0)
         return CalcOutcome::Failure(
             "The field \"Inner Diameter\" on the page \"Installation Properties\" must be greater than 0 mm "

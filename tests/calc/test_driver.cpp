@@ -196,6 +196,9 @@ private slots:
         QTest::newRow("negative typed flow")
             << Mutation([=](ProjectInputs& in) { choose(false, false, true, false)(in); in.dfnFlowrate.text = "-5"; })
             << QByteArray("nitrogen flow is negative (-5 kg / h)") << false;
+        QTest::newRow("slightly negative typed flow is not shown as 0")
+            << Mutation([=](ProjectInputs& in) { choose(false, false, true, false)(in); in.dfnFlowrate.text = Marked("-0.003"); })
+            << QByteArray("nitrogen flow is negative (") + QByteArray::fromStdString(Marked("-0.003")) + " kg / h)" << false;
         QTest::newRow("negative capacity gives a negative flow")
             << Mutation([=](ProjectInputs& in) { choose(true, false, true, false)(in); in.dfnProdCapacteit = "-375"; })
             << QByteArray("\"Production capacity\" on the page \"Production\".") << true;
