@@ -54,18 +54,8 @@ void TestReportNoPrinter::savedPdfIsTheSameReport() {
     const QString pdf = tmp_.filePath("report.pdf");
     QString error;
     QVERIFY2(SaveAsPdf(ops, pdf, &error), qPrintable(error));
-    // Kept in the build folder to look at.
-    const QString kept = QStringLiteral(LNC_BINARY_DIR "/test-output/report-saved.pdf");
-    QDir().mkpath(QFileInfo(kept).path());
-    QFile::remove(kept);
-    QFile::copy(pdf, kept);
-
-    QCOMPARE(test::PdfPageCount(pdf), 2);
-    QVERIFY2(test::PdfPageSize(pdf).contains("A4"), qPrintable(test::PdfPageSize(pdf)));
-    const QStringList problems = test::CompareWithReport(pdf, ops);
+    const QStringList problems = test::FullReportProblems(pdf, ops, "report-saved.pdf");
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-    const QStringList style = test::FullReportStyleProblems(pdf, EnsureTahoma(), QFile::exists(":/resources/emblem.svg"));
-    QVERIFY2(style.isEmpty(), qPrintable(style.join('\n')));
 }
 
 void TestReportNoPrinter::unwritableFileFailsWithAMessage() {

@@ -139,18 +139,8 @@ void TestReportPrint::printsFullReportOnDefaultPrinter() {
 
     const QString pdf = WaitForPdf();
     QVERIFY2(!pdf.isEmpty(), qPrintable("no PDF came out of the printer queue in " + outDir_));
-    // Kept in the build folder to look at (pdftoppm -r 80 -png renders the pages).
-    const QString kept = QStringLiteral(LNC_BINARY_DIR "/test-output/report-printed.pdf");
-    QDir().mkpath(QFileInfo(kept).path());
-    QFile::remove(kept);
-    QFile::copy(pdf, kept);
-
-    QCOMPARE(test::PdfPageCount(pdf), 2);
-    QVERIFY2(test::PdfPageSize(pdf).contains("A4"), qPrintable(test::PdfPageSize(pdf)));
-    const QStringList problems = test::CompareWithReport(pdf, ops);
+    const QStringList problems = test::FullReportProblems(pdf, ops, "report-printed.pdf");
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-    const QStringList style = test::FullReportStyleProblems(pdf, EnsureTahoma(), QFile::exists(":/resources/emblem.svg"));
-    QVERIFY2(style.isEmpty(), qPrintable(style.join('\n')));
 }
 
 void TestReportPrint::stoppedPrinterIsReported() {
