@@ -13,6 +13,7 @@
 #include "app/ui/window_registry.h"
 #include "product/cp1252.h"
 #include "product/product_database.h"
+#include "product/product_lists.h"
 #include "wizard/ui/frm_main.h"
 
 namespace lnc {
@@ -28,8 +29,6 @@ QString screenText(const std::string& cp1252) { return QString::fromStdString(Cp
 QString propertyText(double value) {
     return QString::fromStdString(value == kMissingValue ? std::string(kMissingText) : NumberText(value));
 }
-
-bool blank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
 }  // namespace
 
@@ -118,16 +117,8 @@ void DlgAddProduct::loadProducts() {
         loadMessage_ = QString::fromStdString(result.message);
     }
 
-    // One entry per run of consecutive records of a category; blank ones skipped.
-    std::string last;
-    for (int r = 0; r < db_.AantalItems; ++r) {
-        const std::string& cat = db_.Products[static_cast<std::size_t>(r)].Categorie;
-        if (cat != last && !blank(cat)) {
-            categories_.push_back(cat);
-            cmbCategorie_->addItem(screenText(cat));
-            last = cat;
-        }
-    }
+    categories_ = ListCategories(db_);
+    for (const std::string& cat : categories_) cmbCategorie_->addItem(screenText(cat));
     cmbCategorie_->setCurrentIndex(-1);
 
     QString problem;
@@ -149,31 +140,21 @@ void DlgAddProduct::onCategoryChosen(int index) {
     const std::string& chosen = categories_[static_cast<std::size_t>(index)];
     if (chosen.empty()) return;
     cmbBestanddeel_->clear();
-    products_.clear();
     cmbBestanddeel_->setEnabled(true);
-    for (int r = 0; r < db_.AantalItems; ++r) {
-        const ProductRecord& rec = db_.Products[static_cast<std::size_t>(r)];
-        if (rec.Categorie == chosen) {
-            products_.push_back(rec.Bestanddeel);
-            cmbBestanddeel_->addItem(screenText(rec.Bestanddeel));
-        }
-    }
+    products_ = ListProducts(db_, chosen);
+    for (const std::string& name : products_) cmbBestanddeel_->addItem(screenText(name));
     cmbBestanddeel_->setCurrentIndex(-1);
 }
 
 void DlgAddProduct::onProductChosen(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= products_.size()) return;
-    const std::string& chosen = products_[static_cast<std::size_t>(index)];
-    // The last record with this name wins, whatever its category.
-    for (int r = 0; r < db_.AantalItems; ++r) {
-        const ProductRecord& rec = db_.Products[static_cast<std::size_t>(r)];
-        if (rec.Bestanddeel != chosen) continue;
-        dfnLatent_->setText(propertyText(rec.Latent));
-        dfnSHA_->setText(propertyText(rec.SHA));
-        dfnSHB_->setText(propertyText(rec.SHB));
-        dfnVriespunt_->setText(propertyText(rec.Vriespunt));
-        dfnDensiteit_->setText(propertyText(rec.Densiteit));
-    }
+    const ProductRecord* rec = ShownRecord(db_, products_[static_cast<std::size_t>(index)]);
+    if (!rec) return;
+    dfnLatent_->setText(propertyText(rec->Latent));
+    dfnSHA_->setText(propertyText(rec->SHA));
+    dfnSHB_->setText(propertyText(rec->SHB));
+    dfnVriespunt_->setText(propertyText(rec->Vriespunt));
+    dfnDensiteit_->setText(propertyText(rec->Densiteit));
 }
 
 void DlgAddProduct::accept() {
