@@ -15,6 +15,10 @@
 #include <functional>
 #include <utility>
 
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
 namespace lnc::bench {
 
 class QuitAtFirstExpose : public QObject {
@@ -40,5 +44,12 @@ private:
     std::function<bool(QWindow*)> wanted_;
     bool seen_ = false;
 };
+
+// The window of the introduction dialog: where a start-up is complete.
+inline bool IsIntroDialog(QWindow* window) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == window) return w->objectName() == QLatin1String("dlgIntro");
+    return false;
+}
 
 }  // namespace lnc::bench

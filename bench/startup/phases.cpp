@@ -94,11 +94,7 @@ int main(int argc, char* argv[]) {
     clock_.start();
     QApplication app(argc, argv);
     Step("QApplication");
-    lnc::bench::QuitAtFirstExpose probe([](QWindow* window) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->windowHandle() == window) return w->objectName() == QLatin1String("dlgIntro");
-        return false;
-    });
+    lnc::bench::QuitAtFirstExpose probe(lnc::bench::IsIntroDialog);
     app.installEventFilter(&probe);
 
     lnc::SetUpApplication(app);

@@ -46,6 +46,14 @@ class TestAddProduct : public QObject {
         answerer.onOtherModal = act;
         Click(main_.get(), QString("pbAdd%1").arg(row).toLatin1().constData());
     }
+    // Adds a product of the database into a row with OK.
+    void addProduct(int row, const QString& category, const QString& product) {
+        withDialog(row, [&](QWidget* d) {
+            PickText(d, "cmbCategorie", category);
+            PickText(d, "cmbBestanddeel", product);
+            Click(d, "OKButton");
+        });
+    }
     QString text(const char* name) { return Find<QLineEdit>(main_.get(), name)->text(); }
 
 private slots:
@@ -100,20 +108,12 @@ private slots:
     }
 
     void okWritesTheRowWithEqualShares() {
-        withDialog(1, [](QWidget* d) {
-            PickText(d, "cmbCategorie", "Meat");
-            PickText(d, "cmbBestanddeel", "Beef, lean");
-            Click(d, "OKButton");
-        });
+        addProduct(1, "Meat", "Beef, lean");
         QCOMPARE(text("dfsCat1"), QString("Meat"));
         QCOMPARE(text("dfsProd1"), QString("Beef, lean"));
         QCOMPARE(text("dfnFactor1"), QString("100"));
         QCOMPARE(text("dfnVriespunt_Avg"), QString("-1.7"));
-        withDialog(2, [](QWidget* d) {
-            PickText(d, "cmbCategorie", "Fish");
-            PickText(d, "cmbBestanddeel", "Cod");
-            Click(d, "OKButton");
-        });
+        addProduct(2, "Fish", "Cod");
         QCOMPARE(text("dfnFactor1"), QString("50"));
         QCOMPARE(text("dfnFactor2"), QString("50"));
         QCOMPARE(text("dfnFactor_Sum"), QString("100"));
@@ -121,20 +121,12 @@ private slots:
         QCOMPARE(text("dfnSHA_Avg"), QString("3.64"));
         QCOMPARE(text("dfnLatent_Avg"), QString("249.5"));
         QCOMPARE(text("dfnDensiteit_Avg"), QString("1061"));
-        withDialog(3, [](QWidget* d) {
-            PickText(d, "cmbCategorie", "Meat");
-            PickText(d, "cmbBestanddeel", "Pork");
-            Click(d, "OKButton");
-        });
+        addProduct(3, "Meat", "Pork");
         for (const char* f : {"dfnFactor1", "dfnFactor2", "dfnFactor3"}) QCOMPARE(text(f), QString("33.33"));
         QCOMPARE(text("dfnFactor_Sum"), QString("99.99"));
         QVERIFY(!text("dfnVriespunt_Avg").isEmpty() && text("dfnVriespunt_Avg") != "0");
         // Replacing a row: shares equal again, still three rows.
-        withDialog(2, [](QWidget* d) {
-            PickText(d, "cmbCategorie", "Meat");
-            PickText(d, "cmbBestanddeel", "Chicken");
-            Click(d, "OKButton");
-        });
+        addProduct(2, "Meat", "Chicken");
         QCOMPARE(text("dfsProd2"), QString("Chicken"));
         QCOMPARE(text("dfnFactor2"), QString("33.33"));
     }
@@ -142,26 +134,14 @@ private slots:
     void typedSharesAreReplaced() {
         Type(main_.get(), "dfsProd1", "Own");
         Type(main_.get(), "dfnFactor1", "70");
-        withDialog(2, [](QWidget* d) {
-            PickText(d, "cmbCategorie", "Fish");
-            PickText(d, "cmbBestanddeel", "Cod");
-            Click(d, "OKButton");
-        });
+        addProduct(2, "Fish", "Cod");
         QCOMPARE(text("dfnFactor1"), QString("50"));
         QCOMPARE(text("dfnFactor2"), QString("50"));
     }
 
     void okWithNothingChosen() {
-        withDialog(1, [](QWidget* d) {
-            PickText(d, "cmbCategorie", "Meat");
-            PickText(d, "cmbBestanddeel", "Pork");
-            Click(d, "OKButton");
-        });
-        withDialog(2, [](QWidget* d) {
-            PickText(d, "cmbCategorie", "Fish");
-            PickText(d, "cmbBestanddeel", "Cod");
-            Click(d, "OKButton");
-        });
+        addProduct(1, "Meat", "Pork");
+        addProduct(2, "Fish", "Cod");
         withDialog(1, [](QWidget* d) { Click(d, "OKButton"); });
         for (const char* f : {"dfsCat1", "dfsProd1", "dfnVries1", "dfnSHA1", "dfnSHB1", "dfnLatent1", "dfnDens1"})
             QCOMPARE(text(f), QString());
