@@ -1,27 +1,43 @@
 #include "app/ui/fonts.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QResource>
 #include <QStringList>
 
 namespace lnc {
 namespace {
 
 constexpr const char* kTahoma = "Tahoma";
-// Tahoma as Debian's fonts-wine installs it. Its bold file (tahomabd.ttf) is
-// left out on purpose: its glyphs are drawn at the regular weight, only spaced
-// wider, so bold headings would not look bold. Without it Qt emboldens the
-// regular glyphs, on screen and on paper.
-constexpr const char* kWineTahomaFile = "/usr/share/wine/fonts/tahoma.ttf";
+// Only the regular face is embedded. The bold file of the same origin draws its
+// glyphs at the regular weight, only spaced wider, so bold headings would not
+// look bold; without it Qt emboldens the regular glyphs, on screen and on paper.
+// (Where a bold Tahoma is installed, bold text takes that face; the regular
+// captions, to which the windows are fitted, keep the embedded one.)
+constexpr const char* kEmbeddedTahoma = ":/fonts/tahoma.ttf";
 
 QString FindFamily() {
-    if (QFontDatabase::families().contains(kTahoma)) return kTahoma;
+    // The embedded copy is the one the program asks for, even where a Tahoma
+    // is installed: every caption was fitted to exactly these metrics, and
+    // another version of the face (other hinting, other widths) would move
+    // them. Qt takes, among faces of one family and style, the one registered
+    // last, so the installed fonts are listed first; they would be listed
+    // when the first text is measured anyway, so this costs nothing extra.
+    (void)QFontDatabase::families();
 
-    const int id = QFontDatabase::addApplicationFont(kWineTahomaFile);
-    if (id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(kTahoma)) return kTahoma;
+    // The resource is stored uncompressed, so its bytes are handed to the font
+    // database where they lie in the program's image: no copy, no file.
+    const QResource resource(kEmbeddedTahoma);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        const auto bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                                   static_cast<qsizetype>(resource.size()));
+        const int id = QFontDatabase::addApplicationFontFromData(bytes);
+        if (id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(kTahoma)) return kTahoma;
+    }
 
-    // No Tahoma at all: whatever sans-serif face the system resolves to.
+    // Not reachable in a sound build: whatever sans-serif face the system resolves to.
     QFont sans;
     sans.setStyleHint(QFont::SansSerif);
     sans.setFamilies({QStringLiteral("sans-serif")});

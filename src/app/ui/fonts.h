@@ -1,16 +1,17 @@
 #pragma once
 // The program's typeface. The windows and the printed report are laid out for
-// Tahoma; where it is not installed, the copy that Debian's fonts-wine package
-// ships is loaded (fontconfig does not search that folder), and failing that a
-// sans-serif face stands in.
+// the metrics of Tahoma, so the program carries its own copy inside itself (the
+// Tahoma of the Wine project, LGPL-2.1+, embedded at build time as the resource
+// :/fonts/tahoma.ttf) and uses it on every machine, whatever fonts are
+// installed. Only if that copy cannot be read does a sans-serif face stand in.
 
 #include <QString>
 
 namespace lnc {
 
-// Makes Tahoma available to this process if it can, and returns the family to
-// ask for: "Tahoma" when installed or loaded, otherwise the family of the
-// system's sans-serif font. Needs a QGuiApplication; the work is done once.
+// Registers the embedded Tahoma with this process and returns the family to
+// ask for: "Tahoma", or the family of the system's sans-serif font should the
+// embedded copy fail to load. Needs a QGuiApplication; the work is done once.
 QString EnsureTahoma();
 
 }  // namespace lnc
