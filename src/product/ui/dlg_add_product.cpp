@@ -2,10 +2,14 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 #include "app/company.h"
 #include "app/numbers.h"
@@ -28,6 +32,38 @@ QString screenText(const std::string& cp1252) { return QString::fromStdString(Cp
 // A property as the dialog shows it: its number text, or "  -  " when missing.
 QString propertyText(double value) {
     return QString::fromStdString(value == kMissingValue ? std::string(kMissingText) : NumberText(value));
+}
+
+// Tells why nothing can be added, below the values and across the dialog,
+// which grows to hold the whole text: it names the file, where it was looked
+// for and what to do, and none of that may be cut off. A word the label cannot
+// break (a long path) widens the dialog, up to the width of the screen.
+void ShowProblem(QDialog* dialog, QLabel* label, const QString& problem) {
+    const int margin = ui::Px(240);
+    const int gap = ui::Px(120);
+    const QFontMetrics metrics = label->fontMetrics();
+    int widestWord = 0;
+    for (const QString& line : problem.split('\n'))
+        for (const QString& word : line.split(' ', Qt::SkipEmptyParts))
+            widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
+    int width = std::max(dialog->width(), widestWord + 2 * margin + 2 * label->margin() + 2);
+    if (const QScreen* screen = dialog->screen()) width = std::min(width, screen->availableGeometry().width());
+
+    label->setText(problem);
+    const int textWidth = width - 2 * margin;
+    const int buttonsTop = ui::Px(2760);
+    label->setGeometry(margin, buttonsTop, textWidth, label->heightForWidth(textWidth));
+    label->show();
+
+    // The buttons move below the text, keeping their place from the right edge.
+    const int shift = width - dialog->width();
+    const int top = label->geometry().bottom() + 1 + gap;
+    int bottom = top;
+    for (auto* button : dialog->findChildren<QPushButton*>()) {
+        button->move(button->x() + shift, top);
+        bottom = std::max(bottom, button->geometry().bottom() + 1);
+    }
+    dialog->setFixedSize(width, bottom + ui::Px(3240 - 2760 - 375));
 }
 
 }  // namespace
@@ -85,10 +121,9 @@ DlgAddProduct::DlgAddProduct(FrmMain* owner)
     connect(okButton_, &QPushButton::clicked, this, &DlgAddProduct::accept);
     connect(cancel, &QPushButton::clicked, this, &DlgAddProduct::reject);
 
-    // Where the database cannot be read, the dialog says so in place of the values.
+    // Where the database cannot be read, the dialog says so (see ShowProblem).
     lblProblem_ = new QLabel(this);
     lblProblem_->setObjectName("lblProblem");
-    lblProblem_->setGeometry(Twips(3480, 900, 2415, 1800));
     lblProblem_->setWordWrap(true);
     lblProblem_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     QPalette red = lblProblem_->palette();
@@ -128,8 +163,7 @@ void DlgAddProduct::loadProducts() {
     else if (db_.AantalItems == 0)
         problem = "The product database holds no products, so there is nothing to add.";
     if (!problem.isEmpty()) {
-        lblProblem_->setText(problem);
-        lblProblem_->show();
+        ShowProblem(this, lblProblem_, problem);
         okButton_->setEnabled(false);
         cmbCategorie_->setEnabled(false);
     }

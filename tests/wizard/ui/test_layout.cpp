@@ -4,19 +4,32 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 
+#include "app/ui/dlg_about.h"
+#include "app/ui/dlg_intro.h"
 #include "app/ui/start_up.h"
+#include "common/product_fixture.h"
+#include "common/widget_helpers.h"
 #include "common/window_fixture.h"
 #include "product/ui/dlg_add_product.h"
 #include "results/ui/frm_results.h"
@@ -30,7 +43,26 @@ namespace {
 QStringList Clipped(QWidget* window) {
     QStringList clipped;
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->text().isEmpty() || !label->pixmap().isNull() || label->wordWrap()) continue;
+        if (label->text().isEmpty() || !label->pixmap().isNull()) continue;
+        if (label->wordWrap()) {
+            // Wrapped text: all its lines within the label, and no word wider than it.
+            if (label->isHidden()) continue;
+            const QRect box = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                             -label->margin());
+            const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, box.width(), 1 << 20),
+                                                                   int(label->alignment()) | Qt::TextWordWrap,
+                                                                   label->text());
+            // Tahoma's lines overlap by a pixel (its leading is negative); the
+            // measure counts that pixel below the last line once more.
+            if (needed.width() > box.width() || needed.height() > box.height() + 1)
+                clipped << QString("%1 \"%2\" needs %3 x %4 px, has %5 x %6")
+                               .arg(label->objectName(), label->text())
+                               .arg(needed.width())
+                               .arg(needed.height())
+                               .arg(box.width())
+                               .arg(box.height());
+            continue;
+        }
         const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin();
         if (needed > label->contentsRect().width() || label->fontMetrics().height() > label->height())
             clipped << QString("%1 \"%2\" needs %3 px, has %4").arg(label->objectName(), label->text()).arg(needed).arg(label->width());
@@ -66,6 +98,36 @@ QStringList Unnamed(QWidget* window) {
         if (w->accessibleName().isEmpty()) unnamed << w->objectName();
     }
     return unnamed;
+}
+
+// Runs `action` and looks at every modal window it opens (message boxes and
+// dialogs alike) before closing it: what of each is clipped, and the windows'
+// names or texts.
+QStringList ClippedInModals(const std::function<void()>& action, QStringList* seen) {
+    QStringList problems;
+    QPointer<QWidget> last;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == last) return;
+        last = modal;
+        problems << Clipped(modal);
+        // Every child inside the window itself.
+        for (QWidget* child : modal->findChildren<QWidget*>())
+            if (child->isVisibleTo(modal) && !modal->rect().contains(child->geometry()) && child->parent() == modal)
+                problems << QString("%1 lies outside its window").arg(child->objectName());
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            *seen << box->text();
+            QTest::keyClick(box, Qt::Key_Enter);
+        } else {
+            *seen << modal->objectName();
+            qobject_cast<QDialog*>(modal)->reject();
+        }
+    });
+    timer.start();
+    action();
+    return problems;
 }
 
 }  // namespace
@@ -108,6 +170,82 @@ private slots:
         QStringList problems = Clipped(&dialog);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         problems = Unnamed(&dialog);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // Where the database cannot be used, the add-product dialog tells why and
+    // what to do, all of it readable: it grows for long texts and paths.
+    void addProductProblemsFit_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("not found, two long paths") << "missing" << "was not found. The program looked for it at:";
+        QTest::newRow("a folder in its place") << "folder" << "is a folder, not a file.";
+        QTest::newRow("no products") << "empty" << "holds no products";
+    }
+    void addProductProblemsFit() {
+        QFETCH(QString, kind);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString deep = QDir(dir.path()).filePath("a-folder-with-a-rather-long-name/and-another-one-below-it");
+        std::vector<std::filesystem::path> candidates;
+        if (kind == "missing") {
+            candidates = {QDir(deep).filePath("ProductsEnc.dat").toStdString(),
+                          QDir(deep).filePath("share/nitrogen-calculator/ProductsEnc.dat").toStdString()};
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(QDir(deep).filePath("ProductsEnc.dat")));
+            candidates = {QDir(deep).filePath("ProductsEnc.dat").toStdString()};
+        } else {
+            candidates = {WriteProductDatabase(dir.path(), {}).toStdString()};
+        }
+        auto w = OpenMain("R");
+        w->setProductDatabaseCandidates(candidates);
+        QStringList seen;
+        const QStringList problems = ClippedInModals([&] { Click(w.get(), "pbAdd1"); }, &seen);
+        QCOMPARE(seen, QStringList{"dlgAddProduct"});
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // Message boxes size themselves; the longest texts the program shows still
+    // fit, names of files included.
+    void messageBoxesFit() {
+        QTemporaryDir dir;
+        const QString deep = QDir(dir.path()).filePath("a-folder-with-a-rather-long-name/and-another-one-below-it");
+        QVERIFY(QDir().mkpath(deep));
+        const QString path = WriteProductDatabase(deep, SmallDatabase());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("not a stored line\r\n");
+        file.close();
+        auto w = OpenMain("P");
+        w->setProductDatabaseCandidates({path.toStdString()});
+        FillWorkedExample(w.get(), 5);
+        // Pasted whole: typed, the field would drop the "-" at the first keystroke.
+        auto* flow = Find<QLineEdit>(w.get(), "dfnFlowrate");
+        flow->setFocus();
+        flow->selectAll();
+        flow->insert("-5");
+        QStringList seen;
+        const QStringList problems = ClippedInModals(
+            [&] {
+                Click(w.get(), "pbAdd1");
+                Click(w.get(), "pbBereken");
+            },
+            &seen);
+        QCOMPARE(seen.size(), 3);  // the lines left out, the dialog, the flow
+        QVERIFY2(seen[0].contains("could not be read and was left out"), qPrintable(seen[0]));
+        QVERIFY2(seen[2].contains("pressure drop cannot be calculated"), qPrintable(seen[2]));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    void introAndAboutFit() {
+        auto w = OpenMain("R");
+        DlgIntro intro(w.get());
+        intro.show();
+        QStringList problems = Clipped(&intro);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        DlgAboutKelvanor about(w.get());
+        about.show();
+        problems = Clipped(&about);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
