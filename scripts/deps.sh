@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-qpa-plugins
   fonts-wine fontconfig
   cups cups-bsd printer-driver-cups-pdf poppler-utils
-  xvfb xdotool imagemagick x11-utils strace
+  xvfb xdotool imagemagick x11-utils strace openbox
   desktop-file-utils appstream dpkg-dev
   clang libclang-rt-14-dev libbenchmark-dev
 )

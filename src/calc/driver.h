@@ -12,7 +12,9 @@ namespace lnc {
 // Runs residence time (with equipment sizing), nitrogen consumption, pressure
 // drop and heat leak as chosen, and decides whether the belt-width list of the
 // results window can be picked. Stops at the first step that cannot be
-// completed and returns its reason; everything written before stays.
+// completed and returns its reason; everything written before stays, while the
+// values of the failing step and of the later ones are emptied. The sheet
+// records the inputs it was computed from (calc/results_currency.h).
 CalcOutcome CalculateResults(ProjectInputs& in, CalculationResults& res, ResultsSheet& sheet);
 
 }  // namespace lnc

@@ -4,14 +4,37 @@
 // belt length, belt width, pipe flow) exist only as these texts; later steps
 // and the report read them back from here. Closing the results window resets
 // the sheet to a fresh one.
+//
+// The sheet also records the inputs it was computed from, so that results are
+// never shown or printed as current beside inputs they do not belong to (the
+// rule is in calc/results_currency.h).
 
 #include <string>
+
+#include "wizard/project_inputs.h"
 
 namespace lnc {
 
 inline constexpr const char* kFreezingTunnel = "Freezing Tunnel";
 inline constexpr const char* kSpiralFreezer = "Spiral Freezer";
 inline constexpr const char* kBatchFreezer = "Batch Freezer";
+
+// The four calculations in the order the driver runs them; each owns the
+// value fields of its block of the results window.
+enum class CalcStep : int { ResidenceTime = 0, NitrogenConsumption, PressureDrop, HeatLeak };
+inline constexpr int kCalcStepCount = 4;
+
+// Where the sheet's values come from.
+struct SheetOrigin {
+    // A Calculate has run on this sheet.
+    bool calculated = false;
+    // The inputs that feed a result, as that Calculate left them (customer
+    // data and the ingredient table's working variables left out).
+    ProjectInputs inputs;
+    // The step at which that Calculate stopped; kCalcStepCount when it completed.
+    // The values of this step and of every later one were emptied.
+    int stoppedAt = kCalcStepCount;
+};
 
 struct ResultsSheet {
     std::string dfnVerblijfstijd;     // min, 2 decimals
@@ -31,6 +54,8 @@ struct ResultsSheet {
     // Whether the width list can be picked: only after a residence-time or
     // nitrogen-consumption calculation.
     bool cmbBeltWidthEnabled = true;
+
+    SheetOrigin origin;
 };
 
 }  // namespace lnc

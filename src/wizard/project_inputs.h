@@ -14,11 +14,13 @@ namespace lnc {
 struct OptionalField {
     std::string text;
     bool Visible = false;
+    bool operator==(const OptionalField&) const = default;
 };
 
 // A pick-only drop-down list: the selected index (-1 for none) into fixed items.
 struct ListField {
     int index = -1;
+    bool operator==(const ListField&) const = default;
 };
 
 // Items of the fixed lists, in the order the window shows them.
@@ -87,6 +89,9 @@ struct ProjectInputs {
     std::int16_t nProduct = 0;         // row (1..5) the add-product dialog fills
     std::int16_t AantalProducten = 0;  // rows in use, as last counted for equal shares
     bool bAuto = false;                // true while the add-product dialog writes a row
+
+    // Field by field, so that a field added later takes part in every comparison.
+    bool operator==(const ProjectInputs&) const = default;
 };
 
 // Text of a list's selected item; empty when nothing is selected.

@@ -227,7 +227,15 @@ private slots:
         QVERIFY2(QByteArray::fromStdString(outcome.message).contains(mentions), outcome.message.c_str());
         QVERIFY(ResultsAreFinite(res));
         QVERIFY(SheetIsClean(sheet) || sheet.dfnVerblijfstijd == "earlier");
-        QCOMPARE(sheet.dfnVerblijfstijd != "earlier", residenceWritten);
+        if (in.cbVerblijftijd != 0 || in.cbStikstofVerbruik != 0) {
+            // The earlier run's text never stays beside these inputs: a failing
+            // residence time empties its field, a later failure leaves this run's value.
+            QVERIFY(sheet.dfnVerblijfstijd != "earlier");
+            QCOMPARE(!sheet.dfnVerblijfstijd.empty(), residenceWritten);
+        } else {
+            // A calculation not chosen keeps what its field held.
+            QCOMPARE(sheet.dfnVerblijfstijd, std::string("earlier"));
+        }
     }
 
     // Exactly zero denominators that the page checks cannot prevent.
@@ -264,7 +272,8 @@ private slots:
         QVERIFY(sheet.dfnExtraConsumption.empty());
     }
 
-    // A failed residence time must not leave a width pick working on an old surface.
+    // A failed residence time must not leave a width pick working on an old
+    // surface, nor the old belt length beside the new inputs.
     void failedResidenceDisablesTheWidthList() {
         ProjectInputs in = WorkedExample();
         Choose(in, true, false, false, false);
@@ -275,7 +284,7 @@ private slots:
         in.dfnWeight = "0";
         QVERIFY(!CalculateResults(in, res, sheet).ok);
         QVERIFY(!sheet.cmbBeltWidthEnabled);
-        QCOMPARE(sheet.dfnLength, std::string("13"));
+        QCOMPARE(sheet.dfnLength, std::string());
     }
 };
 
