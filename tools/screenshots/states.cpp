@@ -166,6 +166,22 @@ QWidget* Results(FrmMain* frm) {
 QWidget* ResultsContinuous(Scene& scene) { return Results(FilledProject(scene, 0)); }
 QWidget* ResultsBatch(Scene& scene) { return Results(FilledProject(scene, 1)); }
 
+// Calculated, then the capacity changed without calculating again.
+QWidget* ResultsOutOfDate(Scene& scene) {
+    FrmMain* frm = FilledProject(scene, 0);
+    QWidget* results = Results(frm);
+    frm->WriteField(Field::dfnProdCapacteit, "400");
+    Scene::Settle();
+    return results;
+}
+
+// A 10 mm pipe at four times the flow: the pressure drop exceeds the set point.
+QWidget* ResultsPressureWarning(Scene& scene) {
+    FrmMain* frm = FilledProject(scene, 0);
+    frm->WriteField(Field::dfnDiameter, "8");
+    return Results(frm);
+}
+
 constexpr std::array kStates{
     State{"intro-terms", "introduction dialog: the terms, before Accept", IntroTerms},
     State{"intro-choice", "introduction dialog after Accept, two calculations ticked", IntroChoice},
@@ -180,6 +196,10 @@ constexpr std::array kStates{
     State{"add-product", "add-product dialog, a product of the shipped database chosen", AddProduct},
     State{"results-continuous", "results window after a continuous calculation, all four chosen", ResultsContinuous},
     State{"results-batch", "results window after a batch calculation, all four chosen", ResultsBatch},
+    State{"results-out-of-date", "results window after the capacity changed without calculating again",
+          ResultsOutOfDate},
+    State{"results-pressure-warning", "results window: the pressure drop is not below the set point",
+          ResultsPressureWarning},
 };
 
 }  // namespace

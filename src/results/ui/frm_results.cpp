@@ -1,6 +1,7 @@
 #include "results/ui/frm_results.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QPrinterInfo>
@@ -10,14 +11,17 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include "app/company.h"
 #include "app/ui/layout_util.h"
 #include "app/ui/picture.h"
 #include "app/ui/window_registry.h"
+#include "calc/results_currency.h"
 #include "results/belt_width.h"
 #include "results/report.h"
 #include "results/ui/report_printer.h"
+#include "results/window_placement.h"
 #include "wizard/project_inputs.h"
 #include "wizard/ui/frm_main.h"
 
@@ -50,7 +54,7 @@ FrmResults::FrmResults(FrmMain* owner) : QWidget(owner, Qt::Window), owner_(owne
     setObjectName("frmResults");
     setWindowTitle("Results");
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(636, 332);
+    setFixedSize(636, 336);
     windows::Register(this);
 
     // Residence time: time; type and surface; width and length.
@@ -96,6 +100,18 @@ FrmResults::FrmResults(FrmMain* owner) : QWidget(owner, Qt::Window), owner_(owne
     dfFlowrate_ = valueField(frame3, "dfFlowrate", QRect(304, 20, 70, kRowHeight));
     dfFlowrate_->setAccessibleName("Flowrate");
     unitLabel(frame3, "lblFlowUnit", "kg / h", QRect(380, 20, 60, kRowHeight));
+    // Beside the pressure drop, below the emblem: shown when the vessel cannot
+    // push the flow through the pipe.
+    lblDrukValWarning_ = new QLabel(this);
+    lblDrukValWarning_->setObjectName("lblDrukValWarning");
+    lblDrukValWarning_->setTextFormat(Qt::PlainText);
+    lblDrukValWarning_->setWordWrap(true);
+    lblDrukValWarning_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDrukValWarning_->setGeometry(470, 176, 158, 88);
+    QPalette red = lblDrukValWarning_->palette();
+    red.setColor(QPalette::WindowText, ui::kOutOfRange);
+    lblDrukValWarning_->setPalette(red);
+    lblDrukValWarning_->hide();
 
     auto* frame4 = new QGroupBox("Heat Inleak", this);
     frame4->setObjectName("Frame4");
@@ -118,6 +134,18 @@ FrmResults::FrmResults(FrmMain* owner) : QWidget(owner, Qt::Window), owner_(owne
     print->setObjectName("pbPrint");
     print->setGeometry(480, 270, 140, 30);
     connect(print, &QPushButton::clicked, this, &FrmResults::onPrint);
+    pbPrint_ = print;
+
+    // One line under the groups while the results are not current.
+    lblOutOfDate_ = new QLabel(this);
+    lblOutOfDate_->setObjectName("lblOutOfDate");
+    lblOutOfDate_->setTextFormat(Qt::PlainText);
+    lblOutOfDate_->setWordWrap(true);
+    lblOutOfDate_->setGeometry(8, 306, 620, 26);
+    QFont bold = lblOutOfDate_->font();
+    bold.setBold(true);
+    lblOutOfDate_->setFont(bold);
+    lblOutOfDate_->hide();
 
     setTabOrder(cmbBeltWidth_, print);
     SyncFromSheet();
@@ -141,20 +169,87 @@ void FrmResults::SyncFromSheet() {
         const QSignalBlocker block(cmbBeltWidth_);
         cmbBeltWidth_->setCurrentIndex(cmbBeltWidth_->findText(width));
     }
-    cmbBeltWidth_->setEnabled(s.cmbBeltWidthEnabled);
     for (QWidget* w : beltControls_) w->setVisible(s.beltControlsVisible);
+
+    // What belongs to the project as it stands. Values out of date are greyed
+    // (a stopped step's values are already empty); a width pick would mix them
+    // with the new inputs, and a report would put them beside the new inputs.
+    const ProjectInputs& in = owner_->inputs();
+    const Currency currency = SheetCurrency(s, in);
+    const bool current = currency == Currency::Current;
+    const std::pair<QLineEdit*, CalcStep> steps[] = {
+        {dfnVerblijfstijd_, CalcStep::ResidenceTime},  {dfsType_, CalcStep::ResidenceTime},
+        {dfnNeededSurface_, CalcStep::ResidenceTime},  {dfnLength_, CalcStep::ResidenceTime},
+        {dfnNitrogen_, CalcStep::NitrogenConsumption}, {dfnDrukVal_, CalcStep::PressureDrop},
+        {dfFlowrate_, CalcStep::PressureDrop},         {dfnHeatInleak_, CalcStep::HeatLeak},
+        {dfnExtraConsumption_, CalcStep::HeatLeak},
+    };
+    for (auto [edit, step] : steps) {
+        const bool outOfDate = StepOutOfDate(s, in, step);
+        edit->setEnabled(!outOfDate);
+        edit->setAccessibleDescription(outOfDate ? "Out of date" : QString());
+    }
+    cmbBeltWidth_->setEnabled(s.cmbBeltWidthEnabled && current);
+
+    const QString line = QString::fromUtf8(OutOfDateText(currency).data(), int(OutOfDateText(currency).size()));
+    lblOutOfDate_->setText(line);
+    lblOutOfDate_->setVisible(!current);
+    pbPrint_->setEnabled(current);
+    pbPrint_->setToolTip(line);
+    pbPrint_->setAccessibleDescription(line);
+
+    const auto warning = PressureDropWarning(s, in);
+    const QString warningText = warning ? QString::fromStdString(*warning) : QString();
+    lblDrukValWarning_->setText(warningText);
+    lblDrukValWarning_->setVisible(warning.has_value());
+    dfnDrukVal_->setAccessibleDescription(warning ? warningText : dfnDrukVal_->accessibleDescription());
+}
+
+void FrmResults::PlaceBesideOwner() {
+    // The frame of a window not yet shown is not known: the main window's
+    // decorations stand in for this one's, the window manager being the same.
+    const QRect mainFrame = owner_->frameGeometry();
+    const QRect mainClient = owner_->geometry();
+    const int extraWidth = mainFrame.width() - mainClient.width();
+    const int extraHeight = mainFrame.height() - mainClient.height();
+    QScreen* screen = owner_->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const ScreenRect placed =
+        PlaceResultsWindow({mainFrame.x(), mainFrame.y(), mainFrame.width(), mainFrame.height()},
+                           width() + extraWidth, height() + extraHeight,
+                           {area.x(), area.y(), area.width(), area.height()});
+    // A top-level window's position is that of its frame.
+    move(placed.x, placed.y);
+}
+
+void FrmResults::changeEvent(QEvent* event) {
+    // Coming back to the results is a good moment to check they still hold.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) SyncFromSheet();
+    QWidget::changeEvent(event);
 }
 
 void FrmResults::onBeltWidthPicked(int index) {
     if (index < 0) return;
+    // The list is enabled only while the results are current.
+    if (!ResultsAreCurrent(sheet_, owner_->inputs())) {
+        SyncFromSheet();
+        return;
+    }
     const CalcOutcome outcome = RecalculateBeltWidth(cmbBeltWidth_->itemText(index).toStdString(), owner_->inputs(),
                                                      owner_->results(), sheet_);
+    RecordBeltWidthPick(sheet_, outcome);
     SyncFromSheet();
     if (!outcome.ok)
         QMessageBox::warning(this, company::kProgramTitle, QString::fromStdString(outcome.message));
 }
 
 void FrmResults::onPrint() {
+    // Only current results reach paper: the button is disabled otherwise.
+    if (!ResultsAreCurrent(sheet_, owner_->inputs())) {
+        SyncFromSheet();
+        return;
+    }
     const std::vector<ReportOp> ops = ReportLayout{}.PrintResults(owner_->inputs(), sheet_, owner_->results());
     QString error;
     if (PrintToDefaultPrinter(ops, &error)) {

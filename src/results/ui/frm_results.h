@@ -2,7 +2,9 @@
 // frmResults: what the calculations found, in four groups (residence time,
 // nitrogen consumption, pressure drop, heat leak), the belt widths to try, and
 // "Print Results". It shows the results sheet it owns; closing the window
-// discards the sheet, and the next Calculate opens a fresh one.
+// discards the sheet, and the next Calculate opens a fresh one. While the
+// results do not belong to the project as it stands, the window says so,
+// greys what is out of date and offers neither printing nor belt widths.
 
 #include <QWidget>
 
@@ -25,8 +27,14 @@ public:
     ResultsSheet& sheet() { return sheet_; }
     const ResultsSheet& sheet() const { return sheet_; }
 
-    // Copies the sheet into the controls.
+    // Copies the sheet into the controls, with what is out of date greyed.
     void SyncFromSheet();
+
+    // Moves the window beside its owner, wholly on the owner's screen.
+    void PlaceBesideOwner();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void onBeltWidthPicked(int index);
@@ -45,6 +53,9 @@ private:
     QLineEdit* dfnHeatInleak_ = nullptr;
     QLineEdit* dfnExtraConsumption_ = nullptr;
     QList<QWidget*> beltControls_;
+    QLabel* lblDrukValWarning_ = nullptr;
+    QLabel* lblOutOfDate_ = nullptr;
+    QPushButton* pbPrint_ = nullptr;
 };
 
 }  // namespace lnc

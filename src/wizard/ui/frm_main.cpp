@@ -19,6 +19,7 @@
 #include "app/ui/picture.h"
 #include "app/ui/window_registry.h"
 #include "calc/driver.h"
+#include "calc/results_currency.h"
 #include "product/ui/dlg_add_product.h"
 
 namespace lnc {
@@ -149,6 +150,16 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
 
     // Tab order follows the layout: page by page, then Calculate.
     setTabOrder(SSTab1_, pbBereken_);
+
+    // Any change of an input may leave the results out of date: the results
+    // window asks the core again after the change has been handled above.
+    const auto inputChanged = [this] {
+        if (frmResults_) frmResults_->SyncFromSheet();
+    };
+    for (auto* edit : findChildren<QLineEdit*>()) connect(edit, &QLineEdit::textChanged, this, inputChanged);
+    for (auto* list : findChildren<QComboBox*>()) connect(list, &QComboBox::currentIndexChanged, this, inputChanged);
+    for (auto* option : findChildren<QAbstractButton*>())
+        if (option->isCheckable()) connect(option, &QAbstractButton::toggled, this, inputChanged);
 }
 
 FrmMain::~FrmMain() = default;
@@ -651,6 +662,7 @@ void FrmMain::onAddProduct(int row) {
 void FrmMain::Calculate() {
     if (!frmResults_) {
         frmResults_ = new FrmResults(this);
+        frmResults_->PlaceBesideOwner();
         frmResults_->show();
     } else {
         frmResults_->show();
@@ -671,6 +683,7 @@ void FrmMain::Calculate() {
         *dims[i].second = before[i];
         wizard_.SetText(dims[i].first, std::move(now));
     }
+    AdoptCalculatedInputs(frmResults_->sheet(), in);
     SyncFromModel();
     frmResults_->SyncFromSheet();
     if (!outcome.ok) {

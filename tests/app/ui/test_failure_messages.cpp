@@ -172,29 +172,21 @@ private slots:
         QCOMPARE(Find<QLineEdit>(w.get(), field.toLatin1().constData())->text(), text);
     }
 
-    // A width picked after the inputs changed so that the consumption or the
-    // pressure drop cannot be recalculated: the user is told which field.
-    void beltWidthPickStops_data() {
+    // Inputs changed after a Calculate, so that the consumption or the pressure
+    // drop could not be recalculated: the belt-width list is disabled, and a
+    // width "picked" all the same (the list's signal raised directly) neither
+    // recalculates on the mixture of old results and new inputs nor tells the
+    // user anything; the field keeps what was typed.
+    void beltWidthPickAfterChange_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("vessel volume made negative")
-            << "dfnVolume" << "-900"
-            << "The field \"Volume\" on the page \"Installation Properties\" is negative, so the liquid head of the "
-               "vessel cannot be calculated. Please enter the vessel volume in litres.";
-        QTest::newRow("pressure emptied")
-            << "dfnPressure" << ""
-            << "The field \"Pressure set point\" on the page \"Installation Properties\" is empty. Please enter a "
-               "number and press Calculate again.";
-        QTest::newRow("pipe diameter 0")
-            << "dfnDiameter" << "0"
-            << "The field \"Inner Diameter\" on the page \"Installation Properties\" must be greater than 0 mm to "
-               "calculate the pressure drop.";
+        QTest::newRow("vessel volume made negative") << "dfnVolume" << "-900";
+        QTest::newRow("pressure emptied") << "dfnPressure" << "";
+        QTest::newRow("pipe diameter 0") << "dfnDiameter" << "0";
     }
-    void beltWidthPickStops() {
+    void beltWidthPickAfterChange() {
         QFETCH(QString, field);
         QFETCH(QString, text);
-        QFETCH(QString, expected);
         auto w = OpenMain("RNP");
         FillWorkedExample(w.get(), 5);
         Click(w.get(), "rbVertical");
@@ -204,15 +196,13 @@ private slots:
         QCOMPARE(ResultText(w.get(), "dfnLength"), QString("13"));
 
         Paste(w.get(), field, text);
-        ModalAnswerer answerer;
         auto* widths = Find<QComboBox>(r, "cmbBeltWidth");
+        QVERIFY(!widths->isEnabled());
+        ModalAnswerer answerer;
         Pick(r, "cmbBeltWidth", widths->findText("60"));
-        QCOMPARE(answerer.texts, QStringList{expected});
-        QCOMPARE(answerer.titles, QStringList{company::kProgramTitle});
-        QCOMPARE(answerer.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
-        // The belt itself was recalculated before the step that stopped.
-        QCOMPARE(ResultText(w.get(), "dfnLength"), QString("26"));
-        QCOMPARE(widths->currentText(), QString("60"));
+        QVERIFY(answerer.texts.isEmpty());
+        QCOMPARE(ResultText(w.get(), "dfnLength"), QString("13"));
+        QCOMPARE(widths->currentText(), QString("120"));
         QCOMPARE(Find<QLineEdit>(w.get(), field.toLatin1().constData())->text(), text);
     }
 };
