@@ -24,10 +24,13 @@ unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_STY
 export LC_ALL=C.UTF-8
 
 # screen size, where the main window stands ("" lets the window manager place
-# it), picture name
+# it, in the middle of the screen), picture name. Side by side the two windows
+# need 1273 pixels: on 1280 pixels there is room beside a main window near
+# either edge, not beside one in the middle.
 cases=(
-  "1280x1024||results-placement-1280x1024"
-  "1280x1024|640,40|results-placement-1280x1024-main-right"
+  "1280x1024|0,40|results-placement-1280x1024-right"
+  "1280x1024|652,40|results-placement-1280x1024-left"
+  "1280x1024||results-placement-1280x1024-middle"
   "1024x768||results-placement-1024x768"
 )
 status=0

@@ -8,7 +8,7 @@ namespace {
 constexpr std::string_view kInputsChangedText =
     "The project has changed since these results were calculated. Press Calculate to bring them up to date.";
 constexpr std::string_view kStoppedText =
-    "The last calculation stopped before the end, so the empty results are missing. Correct the project and "
+    "The last calculation stopped before the end, so the empty fields have no result. Correct the project and "
     "press Calculate again.";
 constexpr std::string_view kNotCalculatedText = "No results yet. Press Calculate to calculate them.";
 

@@ -1,6 +1,9 @@
 #include "screenshots/states.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMessageBox>
+#include <QTimer>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -175,7 +178,24 @@ QWidget* ResultsOutOfDate(Scene& scene) {
     return results;
 }
 
-// A 10 mm pipe at four times the flow: the pressure drop exceeds the set point.
+// Calculated, then Inner Diameter 0 and Calculate again: the pressure drop
+// stops, its message is answered, and what followed it is empty.
+QWidget* ResultsStopped(Scene& scene) {
+    FrmMain* frm = FilledProject(scene, 0);
+    QWidget* results = Results(frm);
+    frm->WriteField(Field::dfnDiameter, "0");
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+    answer.start(20);
+    Find(frm, "pbBereken")->click();
+    answer.stop();
+    Scene::ShowAndSettle(results);
+    return results;
+}
+
+// An 8 mm pipe instead of 20 mm: the pressure drop far exceeds the set point.
 QWidget* ResultsPressureWarning(Scene& scene) {
     FrmMain* frm = FilledProject(scene, 0);
     frm->WriteField(Field::dfnDiameter, "8");
@@ -198,6 +218,7 @@ constexpr std::array kStates{
     State{"results-batch", "results window after a batch calculation, all four chosen", ResultsBatch},
     State{"results-out-of-date", "results window after the capacity changed without calculating again",
           ResultsOutOfDate},
+    State{"results-stopped", "results window after a Calculate that stopped at the pressure drop", ResultsStopped},
     State{"results-pressure-warning", "results window: the pressure drop is not below the set point",
           ResultsPressureWarning},
 };

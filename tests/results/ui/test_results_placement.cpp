@@ -8,12 +8,14 @@
 // LNC_PLACEMENT_SHOT names a file for a picture of the whole screen.
 // LNC_PLACEMENT_MAIN="x,y" moves the main window there first.
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
 
+#include "app/ui/start_up.h"
 #include "common/widget_helpers.h"
 #include "common/window_fixture.h"
 #include "results/ui/frm_results.h"
@@ -26,16 +28,22 @@ using namespace lnc::test;
 class TestResultsPlacement : public QObject {
     Q_OBJECT
 private slots:
+    // The program's own look: its font decides the windows' sizes.
+    void initTestCase() { SetUpApplication(*qApp); }
+
     void opensBesideTheMainWindow() {
         auto w = OpenMain("P");
+        w->tabs()->setCurrentIndex(5);  // the installation page, whose inputs the results belong to
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTest::qWait(200);
         const QByteArray at = qgetenv("LNC_PLACEMENT_MAIN");
         if (!at.isEmpty()) {
             const QList<QByteArray> xy = at.split(',');
             QVERIFY(xy.size() == 2);
-            w->move(xy[0].toInt(), xy[1].toInt());
+            const QPoint corner(xy[0].toInt(), xy[1].toInt());
+            w->move(corner);
+            QTRY_COMPARE(w->frameGeometry().topLeft(), corner);
         }
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QTest::qWait(200);
         Fill(w.get(), {{"dfnPressure", "2.2"}, {"dfnVolume", "900"}, {"dfnFlowrate", "100"}, {"dfnDiameter", "10"},
                        {"dfnLength", "10"}, {"dfnBocht90", "2"}, {"dfnBochtT", "0"}});
         Click(w.get(), "pbBereken");

@@ -341,6 +341,11 @@ void TestStaleResults::recoveredRunPrintsOnlyCurrentResults() {
     }
     const QString pdf = WaitForNewPdf(before);
     QVERIFY2(!pdf.isEmpty(), "no new PDF came out of the printer queue");
+    // To look at the printout: LNC_KEEP_PDF names where to keep a copy.
+    if (const QString keep = qEnvironmentVariable("LNC_KEEP_PDF"); !keep.isEmpty()) {
+        QFile::remove(keep);
+        QVERIFY(QFile::copy(pdf, keep));
+    }
     const auto ops = ReportLayout{}.PrintResults(w->inputs(), r->sheet(), w->results());
     const QStringList problems = CompareWithReport(pdf, ops);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
