@@ -230,6 +230,7 @@ void TestStaleResults::changeWithoutCalculating_data() {
     QTest::newRow("capacity typed again as it was") << "dfnProdCapacteit" << "375" << false;
     QTest::newRow("PUR insulation") << "rbPURCu" << "" << true;
     QTest::newRow("batch production") << "cmbWerkwijze" << "1" << true;
+    QTest::newRow("belt width on the Belt Load page") << "cmbBeltWidth" << "2" << true;
 }
 
 void TestStaleResults::changeWithoutCalculating() {
@@ -243,7 +244,7 @@ void TestStaleResults::changeWithoutCalculating() {
     if (field.startsWith("rb"))
         Click(w.get(), name.constData());
     else if (field.startsWith("cmb"))
-        Pick(w.get(), name.constData(), text.toInt());
+        Pick(w->tabs(), name.constData(), text.toInt());  // the main window's list, not the results window's
     else
         Type(w.get(), name.constData(), text);
 
