@@ -117,6 +117,40 @@ bool IsNumeric(std::string_view text) { return NumericValue(text).has_value(); }
 
 std::optional<double> FieldValue(std::string_view text) { return NumericValue(NormalizeDecimal(text)); }
 
+bool IsNumberBeginning(std::string_view typed) {
+    const std::string normalized = NormalizeDecimal(typed);
+    const std::string_view t = normalized;
+    const std::string& mark = DecimalSeparator();
+    std::size_t i = 0;
+    while (i < t.size() && isBlank(t[i])) ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t digits = 0;
+    bool seenMark = false;
+    while (i < t.size()) {
+        if (isDigit(t[i])) {
+            ++i;
+            ++digits;
+        } else if (!seenMark && t.substr(i, mark.size()) == mark) {
+            seenMark = true;
+            i += mark.size();
+        } else {
+            break;
+        }
+    }
+    // Blanks, a sign and a mark in that order, each optional, but no digit yet.
+    if (digits == 0) return i == t.size();
+    // A mantissa is a number already, unless an exponent has been started.
+    if (i == t.size() || (t[i] != 'e' && t[i] != 'E')) return false;
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    return i == t.size();
+}
+
+TypedNumber ReadTypedNumber(std::string_view text) {
+    if (FieldValue(text)) return TypedNumber::Numeric;
+    return IsNumberBeginning(text) ? TypedNumber::Unfinished : TypedNumber::NotANumber;
+}
+
 double FieldValueOrZero(std::string_view text) { return FieldValue(text).value_or(0.0); }
 
 double RoundHalfEven(double value, int decimals) {

@@ -38,6 +38,22 @@ bool IsNumeric(std::string_view text);
 // average: NormalizeDecimal, then the numeric-text rule.
 std::optional<double> FieldValue(std::string_view text);
 
+// The beginning of a number: a text that is not a number yet (after
+// NormalizeDecimal, so either mark counts) but becomes one when more
+// characters are typed after it. That is, after any leading blanks: nothing,
+// a lone sign, a lone mark, a sign with a mark ("-."), or a mantissa with
+// digits followed by "e", "e-" or "e+" (either case of e). Digits ending in a
+// mark ("2.") are already a number and so not a beginning; nor is anything with
+// a blank, letter or second mark after its start ("- 5", "1x", "1,234.5").
+bool IsNumberBeginning(std::string_view text);
+
+// How a number field reads the text typed so far: a number (after
+// NormalizeDecimal); an unfinished number, which the field keeps as typed
+// (IsNumberBeginning, the empty text included); or a text that no further
+// typing can make a number, which the field refuses.
+enum class TypedNumber { Numeric, Unfinished, NotANumber };
+TypedNumber ReadTypedNumber(std::string_view text);
+
 // FieldValue, or 0 when the text is not a number (the ingredient table's rule).
 double FieldValueOrZero(std::string_view text);
 

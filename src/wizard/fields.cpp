@@ -93,6 +93,36 @@ std::string_view FieldName(Field f) {
     return (i >= 0 && i < kFieldCount) ? kNames[static_cast<std::size_t>(i)] : std::string_view{};
 }
 
+std::string_view FieldCaption(Field f) {
+    switch (f) {
+        case Field::dfnFactor_Sum: return "Sum";
+        case Field::dfnVriespunt_Avg: return "Freezing Point";
+        case Field::dfnSHA_Avg: return "Specific Heat Above";
+        case Field::dfnSHB_Avg: return "Specific Heat Below";
+        case Field::dfnLatent_Avg: return "Latent Heat";
+        case Field::dfnDensiteit_Avg: return "Density";
+        case Field::dfnTempIn: return "Temperature at Inlet";
+        case Field::dfnTempOut: return "Temperature at Outlet";
+        case Field::dfnCrystal: return "Crystalization";
+        case Field::dfnH: return "H";
+        case Field::dfnL: return "L";
+        case Field::dfnA: return "A";
+        case Field::dfnWeight: return "Weight / piece";
+        case Field::dfnProdCapacteit: return "Production capacity";
+        case Field::dfnUurPerDag: return "Working hours per day";
+        case Field::dfnDagenPerJaar: return "Working days per year";
+        case Field::dfnPauzesPerDag: return "Number of breaks per day during production";
+        case Field::dfnPressure: return "Pressure set point";
+        case Field::dfnVolume: return "Volume";
+        case Field::dfnFlowrate: return "Nitrogen Flowrate";
+        case Field::dfnDiameter: return "Inner Diameter";
+        case Field::dfnLength: return "Total length";
+        case Field::dfnBocht90: return "Elbow";
+        case Field::dfnBochtT: return "T-Junction";
+        default: return FieldName(f);  // fields no check names
+    }
+}
+
 std::string& FieldText(ProjectInputs& in, Field f) { return textOf(in, f); }
 const std::string& FieldText(const ProjectInputs& in, Field f) { return textOf(in, f); }
 

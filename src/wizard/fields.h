@@ -44,6 +44,10 @@ bool IsRowNumber(Field f);
 // The control's name, which is also its objectName in the window.
 std::string_view FieldName(Field f);
 
+// The field's caption as its label shows it ("Pressure set point"), for
+// messages that name it; the dimensions by their letters ("H").
+std::string_view FieldCaption(Field f);
+
 // The text of a field in the record.
 std::string& FieldText(ProjectInputs& in, Field f);
 const std::string& FieldText(const ProjectInputs& in, Field f);

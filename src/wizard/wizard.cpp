@@ -9,13 +9,23 @@
 namespace lnc {
 namespace {
 
-// The wizard's checks take the text as typed (no normalisation of the mark).
+// The wizard's checks read a field the way the calculations will: either
+// decimal mark, through NormalizeDecimal. The text itself is never rewritten.
+bool numeric(const std::string& text) { return FieldValue(text).has_value(); }
+
 bool numericNonZero(const std::string& text) {
-    const auto v = NumericValue(text);
+    const auto v = FieldValue(text);
     return v && *v != 0;
 }
 
+// The one rule by which a number field refuses what was typed: only a text
+// that no further typing can turn into a number. A number still being typed
+// ("-", ",", "2e-") is left alone; it keeps its page incomplete meanwhile.
+bool refused(const std::string& text) { return ReadTypedNumber(text) == TypedNumber::NotANumber; }
+
 bool emptyOrZeroText(const std::string& text) { return text.empty() || text == "0"; }
+
+std::string caption(Field f) { return std::string(FieldCaption(f)); }
 
 }  // namespace
 
@@ -81,9 +91,9 @@ void Wizard::onChanged(Field f) {
 }
 
 void Wizard::onTemperatureChanged(Field f) {
-    const auto tin = NumericValue(in.dfnTempIn);
-    const auto tout = NumericValue(in.dfnTempOut);
-    const auto tf = NumericValue(in.dfnVriespunt_Avg);
+    const auto tin = FieldValue(in.dfnTempIn);
+    const auto tout = FieldValue(in.dfnTempOut);
+    const auto tf = FieldValue(in.dfnVriespunt_Avg);
     // Near the freezing point only part of the water may crystallise: ask for it.
     if (tin && tout && tf)
         in.dfnCrystal.Visible = std::abs(*tin - *tf) <= kCrystalBand || std::abs(*tout - *tf) <= kCrystalBand;
@@ -95,7 +105,7 @@ void Wizard::onTemperatureChanged(Field f) {
 
 void Wizard::onDimensionChanged(Field f) {
     const std::string& text = FieldText(in, f);
-    if (!text.empty() && !IsNumeric(text)) {
+    if (refused(text)) {
         if (showNumericMessage) showNumericMessage();
         SetText(f, {});
     }
@@ -103,9 +113,10 @@ void Wizard::onDimensionChanged(Field f) {
 }
 
 void Wizard::onPressureChanged() {
-    if (const auto p = NumericValue(in.dfnPressure))
-        view.dfnPressureRed = *p < 1 || *p > 10;  // the vessels are rated 1 to 10 bar
-    else
+    // An unfinished number keeps the colour it had, as an emptied field does.
+    if (const auto p = FieldValue(in.dfnPressure))
+        view.dfnPressureRed = *p < kLowestPressure || *p > kHighestPressure;
+    else if (refused(in.dfnPressure))
         SetText(Field::dfnPressure, {});
     InstallationPageCheck();
 }
@@ -198,60 +209,91 @@ int Wizard::PreviousPage(int fromPage) const {
     }
 }
 
-void Wizard::ProductPageCheck() {
-    bool complete = !view.lblCheckTempVisible && !view.dfnTempInRed && !view.dfnTempOutRed && !view.dfnFactor_SumRed &&
-                    !emptyOrZeroText(in.dfnDensiteit_Avg) && !emptyOrZeroText(in.dfnLatent_Avg) &&
-                    !emptyOrZeroText(in.dfnSHA_Avg) && !emptyOrZeroText(in.dfnSHB_Avg) &&
-                    !in.dfnVriespunt_Avg.empty() && !in.dfnTempIn.empty() && !in.dfnTempOut.empty();
-    if (complete && in.dfnCrystal.Visible) complete = IsNumeric(in.dfnCrystal.text);
-    view.pageComplete[kPageProduct] = complete;
-    OverallCheck();
-}
-
-void Wizard::DimensionsPageCheck() {
-    bool complete = true;
-    const Shape shape = SelectedShape(in);
-    if (shape == Shape::None) {
-        complete = false;
-    } else {
-        const std::string* required[] = {&in.dfnH, &in.dfnA.text, &in.dfnL, &in.dfnWeight};
-        for (const std::string* text : required) {
-            if (text == &in.dfnA.text && shape == Shape::Bol) continue;  // a sphere has no width
-            if (!numericNonZero(*text)) complete = false;
+std::vector<std::string> Wizard::MissingOnPage(int page) const {
+    std::vector<std::string> missing;
+    auto need = [&missing](bool ok, std::string what) {
+        if (!ok && std::find(missing.begin(), missing.end(), what) == missing.end()) missing.push_back(std::move(what));
+    };
+    switch (page) {
+        case kPageProduct:
+            // The shares and averages, then the temperatures, in the order of the page.
+            need(!view.dfnFactor_SumRed, caption(Field::dfnFactor_Sum));
+            need(!in.dfnVriespunt_Avg.empty(), caption(Field::dfnVriespunt_Avg));  // "0" is a freezing point
+            need(!emptyOrZeroText(in.dfnSHA_Avg), caption(Field::dfnSHA_Avg));
+            need(!emptyOrZeroText(in.dfnSHB_Avg), caption(Field::dfnSHB_Avg));
+            need(!emptyOrZeroText(in.dfnLatent_Avg), caption(Field::dfnLatent_Avg));
+            need(!emptyOrZeroText(in.dfnDensiteit_Avg), caption(Field::dfnDensiteit_Avg));
+            // The order warning concerns both temperatures.
+            need(!view.lblCheckTempVisible && !view.dfnTempInRed && !in.dfnTempIn.empty(), caption(Field::dfnTempIn));
+            need(!view.lblCheckTempVisible && !view.dfnTempOutRed && !in.dfnTempOut.empty(), caption(Field::dfnTempOut));
+            need(!in.dfnCrystal.Visible || numeric(in.dfnCrystal.text), caption(Field::dfnCrystal));
+            break;
+        case kPageDimensions: {
+            const Shape shape = SelectedShape(in);
+            if (shape == Shape::None) {
+                need(false, kShapeCaption);
+                break;
+            }
+            need(numericNonZero(in.dfnH), caption(Field::dfnH));
+            if (shape != Shape::Bol) need(numericNonZero(in.dfnA.text), caption(Field::dfnA));  // a sphere has no width
+            need(numericNonZero(in.dfnL), caption(Field::dfnL));
+            need(numericNonZero(in.dfnWeight), caption(Field::dfnWeight));
+            break;
         }
+        case kPageProduction:
+            // Zero and negative numbers are accepted; the type of production is not required.
+            need(!VerpakkingText(in).empty(), kPackagingCaption);
+            for (Field f : {Field::dfnProdCapacteit, Field::dfnUurPerDag, Field::dfnDagenPerJaar, Field::dfnPauzesPerDag})
+                need(numeric(FieldText(in, f)), caption(f));
+            break;
+        case kPageBeltLoad: need(SelectedBeltLoad(in) != BeltLoad::None, kBeltLoadCaption); break;
+        case kPageInstallation:
+            need(numeric(in.dfnPressure) && !view.dfnPressureRed, caption(Field::dfnPressure));
+            for (Field f : {Field::dfnVolume, Field::dfnDiameter, Field::dfnLength, Field::dfnBocht90, Field::dfnBochtT})
+                need(numeric(FieldText(in, f)), caption(f));
+            // A hidden flow-rate field is ignored; a shown one needs a flow.
+            need(!in.dfnFlowrate.Visible || numericNonZero(in.dfnFlowrate.text), caption(Field::dfnFlowrate));
+            break;
+        default: break;
     }
-    view.pageComplete[kPageDimensions] = complete;
+    return missing;
+}
+
+void Wizard::runPageCheck(int page) {
+    view.pageComplete[static_cast<std::size_t>(page)] = MissingOnPage(page).empty();
     OverallCheck();
 }
 
-void Wizard::ProductionPageCheck() {
-    view.pageComplete[kPageProduction] = !VerpakkingText(in).empty() && IsNumeric(in.dfnProdCapacteit) &&
-                                         IsNumeric(in.dfnUurPerDag) && IsNumeric(in.dfnDagenPerJaar) &&
-                                         IsNumeric(in.dfnPauzesPerDag);
-    OverallCheck();
-}
-
-void Wizard::BeltLoadPageCheck() {
-    view.pageComplete[kPageBeltLoad] = SelectedBeltLoad(in) != BeltLoad::None;
-    OverallCheck();
-}
+void Wizard::ProductPageCheck() { runPageCheck(kPageProduct); }
+void Wizard::DimensionsPageCheck() { runPageCheck(kPageDimensions); }
+void Wizard::ProductionPageCheck() { runPageCheck(kPageProduction); }
+void Wizard::BeltLoadPageCheck() { runPageCheck(kPageBeltLoad); }
 
 void Wizard::InstallationPageCheck() {
-    bool complete = true;
-    if (!IsNumeric(in.dfnPressure)) {
-        SetText(Field::dfnPressure, {});
-        complete = false;
+    // A text that cannot become a number disappears without a message; the
+    // emptying runs this check again, nested, before this run goes on.
+    if (refused(in.dfnPressure)) SetText(Field::dfnPressure, {});
+    for (Field f : {Field::dfnVolume, Field::dfnDiameter, Field::dfnLength, Field::dfnBocht90, Field::dfnBochtT})
+        if (refused(FieldText(in, f))) SetText(f, {});
+    runPageCheck(kPageInstallation);
+}
+
+std::string Wizard::MarkerToolTip(int page) const {
+    if (view.pageComplete[static_cast<std::size_t>(page)]) return kPageCompleteToolTip;
+    const std::vector<std::string> missing = MissingOnPage(page);
+    std::string tip = kPageIncompleteToolTip;
+    for (std::size_t i = 0; i < missing.size(); ++i) tip += (i == 0 ? ": " : ", ") + missing[i];
+    return tip;
+}
+
+std::string Wizard::FieldToolTip(Field f) const {
+    switch (f) {
+        case Field::dfnPressure: return view.dfnPressureRed ? kPressureRangeToolTip : "";
+        case Field::dfnTempIn: return view.dfnTempInRed ? kTemperatureLimitToolTip : "";
+        case Field::dfnTempOut: return view.dfnTempOutRed ? kTemperatureLimitToolTip : "";
+        case Field::dfnFactor_Sum: return view.dfnFactor_SumRed ? kShareSumToolTip : "";
+        default: return {};
     }
-    if (view.dfnPressureRed) complete = false;
-    for (Field f : {Field::dfnVolume, Field::dfnDiameter, Field::dfnLength, Field::dfnBocht90, Field::dfnBochtT}) {
-        if (!IsNumeric(FieldText(in, f))) {
-            SetText(f, {});  // a non-number here disappears without a message
-            complete = false;
-        }
-    }
-    if (in.dfnFlowrate.Visible && !numericNonZero(in.dfnFlowrate.text)) complete = false;
-    view.pageComplete[kPageInstallation] = complete;
-    OverallCheck();
 }
 
 void Wizard::OverallCheck() {

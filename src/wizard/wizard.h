@@ -28,9 +28,24 @@ inline constexpr const char* kFillInToolTip = "Please Fill in All Required Field
 inline constexpr const char* kEnterNumericValue = "Enter Numeric Value.";
 // Temperatures below this (°C) cannot be reached in the freezer: shown red.
 inline constexpr double kLowestTemperature = -60.0;
+// The vessels are rated for a pressure set point from 1 to 10 bar, both included.
+inline constexpr double kLowestPressure = 1.0;
+inline constexpr double kHighestPressure = 10.0;
 // Half width of the band around the freezing point in which the user is asked
 // for the crystallised percentage, °C.
 inline constexpr double kCrystalBand = 2.0;
+
+// Why a field is red, as its tooltip says while it is.
+inline constexpr const char* kPressureRangeToolTip = "Between 1 and 10 bar";
+inline constexpr const char* kTemperatureLimitToolTip = "Not below -60 °C";
+inline constexpr const char* kShareSumToolTip = "The shares must add up to 100";
+// The page markers' tooltips; an incomplete page's names what keeps it so.
+inline constexpr const char* kPageCompleteToolTip = "Complete";
+inline constexpr const char* kPageIncompleteToolTip = "Incomplete";
+// Choices a page needs that are not text fields, named as their groups are.
+inline constexpr const char* kShapeCaption = "Shape";
+inline constexpr const char* kPackagingCaption = "Packaging";
+inline constexpr const char* kBeltLoadCaption = "Belt Load";
 
 // What the main window shows besides the texts.
 struct WizardView {
@@ -90,6 +105,15 @@ public:
     void InstallationPageCheck();
     void OverallCheck();
 
+    // What keeps a page incomplete: the captions of its fields (or choices)
+    // that its check finds wanting, in the order of the page; empty when the
+    // check would mark it complete. Changes nothing.
+    std::vector<std::string> MissingOnPage(int page) const;
+    // The page marker's tooltip: "Complete", or "Incomplete: " and what is missing.
+    std::string MarkerToolTip(int page) const;
+    // The tooltip of a field: why it is red, or empty while it is not.
+    std::string FieldToolTip(Field f) const;
+
     // The ingredient table was rewritten as a whole (the add-product dialog's
     // OK): recalculate the shares' sum and the averages, then the page check.
     void CalculateAverage();
@@ -105,6 +129,7 @@ private:
     void onTemperatureChanged(Field f);
     void onDimensionChanged(Field f);
     void onPressureChanged();
+    void runPageCheck(int page);
     void markWritten(Field f);
     void markIngredientTableWritten();
 

@@ -142,6 +142,43 @@ private slots:
         QCOMPARE(FieldValueOrZero(text.toStdString()), numeric ? value : 0.0);
     }
 
+    // The beginning of a number, read after NormalizeDecimal. The cases every
+    // field meets are tabled with the field rules in the wizard's tests; these
+    // are the edges of the rule itself.
+    void numberBeginning_data() {
+        QTest::addColumn<QByteArray>("mark");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("beginning");
+        const QByteArray p(".");
+        const QByteArray a(kArabicMark);
+        QTest::newRow("tab before a mark") << p << QByteArray("\t,") << true;
+        QTest::newRow("plus and comma") << p << QByteArray("+,") << true;
+        QTest::newRow("digit, mark, e") << p << QByteArray("5.e") << true;
+        QTest::newRow("fraction then E-") << p << QByteArray("-,5E-") << true;
+        QTest::newRow("a number is not a beginning") << p << QByteArray("12") << false;
+        QTest::newRow("full exponent is a number") << p << QByteArray("1e5") << false;
+        QTest::newRow("blank after a mark") << p << QByteArray(". ") << false;
+        QTest::newRow("two signs") << p << QByteArray("+-") << false;
+        QTest::newRow("two marks") << p << QByteArray(",.") << false;
+        QTest::newRow("lone e") << p << QByteArray("e") << false;
+        QTest::newRow("mark then e, no digit") << p << QByteArray(".e") << false;
+        QTest::newRow("second exponent") << p << QByteArray("1e5e") << false;
+        QTest::newRow("exponent with a mark") << p << QByteArray("1e.") << false;
+        QTest::newRow("third mark alone") << a << a << true;
+        QTest::newRow("third mark: comma stands for it") << a << QByteArray("-,") << true;
+        QTest::newRow("third mark: point is no mark") << a << QByteArray(".") << false;
+    }
+    void numberBeginning() {
+        QFETCH(QByteArray, mark);
+        QFETCH(QByteArray, text);
+        QFETCH(bool, beginning);
+        MarkGuard guard(mark);
+        QCOMPARE(IsNumberBeginning(text.toStdString()), beginning);
+        QCOMPARE(ReadTypedNumber(text.toStdString()),
+                 beginning ? TypedNumber::Unfinished
+                           : (FieldValue(text.toStdString()) ? TypedNumber::Numeric : TypedNumber::NotANumber));
+    }
+
     void roundHalfEven_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("decimals");

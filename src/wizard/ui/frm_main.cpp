@@ -78,6 +78,28 @@ const BeltLoadInfo kBeltLoads[6] = {
     {BeltLoad::P95, "rb95", "+90%", "img95", ":/resources/beltload_95.svg", 1, 2},
 };
 
+// A number field's name for screen readers carries its unit, which sighted
+// users read from the label beside the field: "Pressure set point (bar)".
+QString WithUnit(const QString& name, const QString& unit) {
+    return unit.isEmpty() ? name : QString("%1 (%2)").arg(name, unit);
+}
+
+// Category and product names are often longer than their cells: show their
+// beginning, where a name is told apart, and the whole text as tooltip. While
+// the user types, the cell follows the cursor as usual; once they leave it,
+// it shows the beginning again. A text the program writes (SyncFromModel)
+// starts at its beginning too.
+void ShowStartOfLongText(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+        edit->setToolTip(text.trimmed().isEmpty() ? QString() : text);
+    });
+    QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit] {
+        if (!edit->hasFocus()) edit->setCursorPosition(0);
+    });
+}
+
+bool IsIngredientName(Field f) { return f >= Field::dfsCat1 && f <= Field::dfsProd5; }
+
 QIcon markerIcon(bool complete) {
     return QIcon(complete ? ":/resources/tab_complete.svg" : ":/resources/tab_incomplete.svg");
 }
@@ -160,6 +182,9 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     for (auto* list : findChildren<QComboBox*>()) connect(list, &QComboBox::currentIndexChanged, this, inputChanged);
     for (auto* option : findChildren<QAbstractButton*>())
         if (option->isCheckable()) connect(option, &QAbstractButton::toggled, this, inputChanged);
+
+    // The window opens on "Customer" with the cursor in its first field.
+    field(Field::dfsNaam)->setFocus(Qt::OtherFocusReason);
 }
 
 FrmMain::~FrmMain() = default;
@@ -261,7 +286,8 @@ void FrmMain::buildPageProduct(QWidget* page) {
         connect(add, &QPushButton::clicked, this, [this, row] { onAddProduct(row); });
         for (const Column& c : columns) {
             QLineEdit* edit = addField(group, RowField(c.column, row), c.left, top, c.width);
-            edit->setAccessibleName(QString("%1, row %2").arg(c.heading).arg(row));
+            edit->setAccessibleName(WithUnit(QString("%1, row %2").arg(c.heading).arg(row), c.unit));
+            if (c.column == RowColumn::Cat || c.column == RowColumn::Prod) ShowStartOfLongText(edit);
         }
     }
 
@@ -279,6 +305,7 @@ void FrmMain::buildPageProduct(QWidget* page) {
     int top = 20;
     for (auto [f, label, unit] : avgRows) {
         QLineEdit* edit = addField(averages, f, 130, top, 60, true);
+        edit->setAccessibleName(WithUnit(label, f == Field::dfnFactor_Sum ? "%" : unit));
         AddLabel(averages, {}, label, QRect(10, top, 118, kFieldHeight), edit);
         auto* unitLabel = new QLabel(unit, averages);
         unitLabel->setGeometry(196, top, 100, kFieldHeight);
@@ -289,12 +316,15 @@ void FrmMain::buildPageProduct(QWidget* page) {
     temperature->setObjectName("frameTemperature");
     temperature->setGeometry(312, 196, 288, 142);
     QLineEdit* in = addField(temperature, Field::dfnTempIn, 150, 20, 60);
+    in->setAccessibleName(WithUnit("Temperature at Inlet", "°C"));
     AddLabel(temperature, "lblTempIn", "Temperature at Inlet", QRect(10, 20, 138, kFieldHeight), in);
     AddLabel(temperature, {}, "°C", QRect(216, 20, 30, kFieldHeight));
     QLineEdit* out = addField(temperature, Field::dfnTempOut, 150, 46, 60);
+    out->setAccessibleName(WithUnit("Temperature at Outlet", "°C"));
     AddLabel(temperature, "lblTempOut", "Temperature at Outlet", QRect(10, 46, 138, kFieldHeight), out);
     AddLabel(temperature, {}, "°C", QRect(216, 46, 30, kFieldHeight));
     QLineEdit* crystal = addField(temperature, Field::dfnCrystal, 150, 72, 60);
+    crystal->setAccessibleName(WithUnit("Crystalization", "%"));
     lblCrystalization_ = AddLabel(temperature, "lblCrystalization", "Crystalization", QRect(10, 72, 138, kFieldHeight),
                                   crystal);
     lblCrystalPerc_ = AddLabel(temperature, "lblCrystalPerc", "%", QRect(216, 72, 30, kFieldHeight));
@@ -346,16 +376,20 @@ void FrmMain::buildPageDimensions(QWidget* page) {
     frameDimensions_->setObjectName("frameDimensions");
     frameDimensions_->setGeometry(200, 160, 300, 136);
     QLineEdit* h = addField(frameDimensions_, Field::dfnH, 110, 22, 60);
+    h->setAccessibleName(WithUnit("Height H", "cm"));
     AddLabel(frameDimensions_, "lblH", "H = ", QRect(12, 22, 96, kFieldHeight), h)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     AddLabel(frameDimensions_, "lblmmH", "cm", QRect(176, 22, 40, kFieldHeight));
     QLineEdit* l = addField(frameDimensions_, Field::dfnL, 110, 48, 60);
+    l->setAccessibleName(WithUnit("Length L", "cm"));
     AddLabel(frameDimensions_, "lblL", "L = ", QRect(12, 48, 96, kFieldHeight), l)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     AddLabel(frameDimensions_, "lblmmL", "cm", QRect(176, 48, 40, kFieldHeight));
     QLineEdit* a = addField(frameDimensions_, Field::dfnA, 110, 74, 60);
+    a->setAccessibleName(WithUnit("Width A", "cm"));
     lblA_ = AddLabel(frameDimensions_, "lblA", "A = ", QRect(12, 74, 96, kFieldHeight), a);
     lblA_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblmmA_ = AddLabel(frameDimensions_, "lblmmA", "cm", QRect(176, 74, 40, kFieldHeight));
     QLineEdit* w = addField(frameDimensions_, Field::dfnWeight, 110, 100, 60);
+    w->setAccessibleName(WithUnit("Weight / piece", "gram"));
     AddLabel(frameDimensions_, "lblWeight", "Weight / piece", QRect(12, 100, 96, kFieldHeight), w)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     AddLabel(frameDimensions_, "lblGram", "gram", QRect(176, 100, 40, kFieldHeight));
 
@@ -387,6 +421,7 @@ void FrmMain::buildPageProduction(QWidget* page) {
     int top = 52;
     for (auto [f, label, unit] : rows) {
         QLineEdit* edit = addField(capacity, f, 250, top, 70);
+        edit->setAccessibleName(WithUnit(label, unit));
         AddLabel(capacity, {}, label, QRect(12, top, 236, kFieldHeight), edit);
         AddLabel(capacity, {}, unit, QRect(326, top, 80, kFieldHeight));
         top += 26;
@@ -455,12 +490,15 @@ void FrmMain::buildPageInstallation(QWidget* page) {
     vessel->setObjectName("frameVessel");
     vessel->setGeometry(6, 2, 516, 170);
     QLineEdit* pressure = addField(vessel, Field::dfnPressure, 130, 22, 60);
+    pressure->setAccessibleName(WithUnit("Pressure set point", "bar"));
     AddLabel(vessel, "lblPressure", "Pressure set point", QRect(12, 22, 116, kFieldHeight), pressure);
     AddLabel(vessel, "lblBar", "bar (1-10bar)", QRect(196, 22, 90, kFieldHeight));
     QLineEdit* volume = addField(vessel, Field::dfnVolume, 130, 48, 60);
+    volume->setAccessibleName(WithUnit("Volume", "litre"));
     AddLabel(vessel, "lblVolume", "Volume", QRect(12, 48, 116, kFieldHeight), volume);
     AddLabel(vessel, "lblLitre", "litre", QRect(196, 48, 90, kFieldHeight));
     QLineEdit* flow = addField(vessel, Field::dfnFlowrate, 130, 74, 60);
+    flow->setAccessibleName(WithUnit("Nitrogen Flowrate", "kg / h"));
     lblFlowrate_ = AddLabel(vessel, "lblFlowrate", "Nitrogen Flowrate", QRect(12, 74, 116, kFieldHeight), flow);
     lblkgperh_ = AddLabel(vessel, "lblkgperh", "kg / h", QRect(196, 74, 90, kFieldHeight));
 
@@ -502,6 +540,7 @@ void FrmMain::buildPageInstallation(QWidget* page) {
     int top = 22;
     for (auto [f, label, unit] : rows) {
         QLineEdit* edit = addField(piping, f, 130, top, 60);
+        edit->setAccessibleName(WithUnit(label, unit));
         AddLabel(piping, {}, label, QRect(12, top, 116, kFieldHeight), edit);
         AddLabel(piping, {}, unit, QRect(196, top, 80, kFieldHeight));
         top += 26;
@@ -553,13 +592,21 @@ void FrmMain::SyncFromModel() {
     for (Field f : wizard_.TakeWritten()) {
         QLineEdit* edit = fields_[static_cast<std::size_t>(f)];
         const QString text = QString::fromStdString(FieldText(in, f));
-        if (edit && edit->text() != text) edit->setText(text);
+        if (edit && edit->text() != text) {
+            edit->setText(text);
+            // A long ingredient name shows its beginning (the cursor would leave it at its end).
+            if (IsIngredientName(f) && !edit->hasFocus()) edit->setCursorPosition(0);
+        }
     }
 
     ui::SetRed(field(Field::dfnPressure), view.dfnPressureRed);
     ui::SetRed(field(Field::dfnTempIn), view.dfnTempInRed);
     ui::SetRed(field(Field::dfnTempOut), view.dfnTempOutRed);
     ui::SetRed(field(Field::dfnFactor_Sum), view.dfnFactor_SumRed);
+    for (Field f : {Field::dfnPressure, Field::dfnTempIn, Field::dfnTempOut, Field::dfnFactor_Sum}) {
+        const QString tip = QString::fromStdString(wizard_.FieldToolTip(f));
+        if (field(f)->toolTip() != tip) field(f)->setToolTip(tip);
+    }
 
     lblCheckTemp_->setVisible(view.lblCheckTempVisible);
     for (QWidget* w : {static_cast<QWidget*>(lblCrystalization_), static_cast<QWidget*>(field(Field::dfnCrystal)),
@@ -605,8 +652,10 @@ void FrmMain::syncPageHeaders() {
         if (SSTab1_->tabBar()->tabData(p) != QVariant(complete)) {
             SSTab1_->setTabIcon(p, markerIcon(complete));
             SSTab1_->tabBar()->setTabData(p, complete);
-            SSTab1_->tabBar()->setTabToolTip(p, complete ? "Page complete" : "Page incomplete");
         }
+        // What keeps the page incomplete changes with every field, the marker only with the page.
+        const QString tip = QString::fromStdString(wizard_.MarkerToolTip(p));
+        if (SSTab1_->tabToolTip(p) != tip) SSTab1_->setTabToolTip(p, tip);
     }
 }
 

@@ -214,10 +214,9 @@ private slots:
         if (!shape.isEmpty()) Click(w.get(), shape.toLatin1().constData());
         w->wizard().view.frameDimensionsVisible = true;  // type even without a shape
         w->SyncFromModel();
-        // Pasted: typed key by key, a leading minus would be refused on its own.
-        Find<QLineEdit>(w.get(), "dfnH")->setText(h);
-        Find<QLineEdit>(w.get(), "dfnA")->setText(a);
-        Find<QLineEdit>(w.get(), "dfnL")->setText(l);
+        Type(w.get(), "dfnH", h);
+        Type(w.get(), "dfnA", a);
+        Type(w.get(), "dfnL", l);
         Type(w.get(), "dfnWeight", weight);
         QCOMPARE(Complete(*w, 2), complete);
         QVERIFY(answerer.texts.isEmpty());  // the weight never asks
@@ -315,7 +314,9 @@ private slots:
         QTest::newRow("pressure 10.01") << false << "dfnPressure" << "10.01" << "10.01" << true << false;
         QTest::newRow("pressure letter emptied") << false << "dfnPressure" << "a" << "" << false << false;
         QTest::newRow("letter in the volume emptied") << false << "dfnVolume" << "a" << "" << false << false;
-        QTest::newRow("lone minus in the diameter emptied") << false << "dfnDiameter" << "-" << "" << false << false;
+        QTest::newRow("lone minus in the diameter kept, blocks") << false << "dfnDiameter" << "-" << "-" << false << false;
+        QTest::newRow("both marks in the length emptied") << false << "dfnLength" << "1,234.5" << "" << false << false;
+        QTest::newRow("pressure with a comma") << false << "dfnPressure" << "2,5" << "2,5" << false << true;
         QTest::newRow("negative elbows accepted") << false << "dfnBocht90" << "-1" << "-1" << false << true;
         QTest::newRow("flow 0 blocks") << true << "dfnFlowrate" << "0" << "0" << false << false;
         QTest::newRow("flow text kept, blocks") << true << "dfnFlowrate" << "abc" << "abc" << false << false;
