@@ -5,7 +5,12 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QTabBar>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -57,6 +62,8 @@ FrmMain* MainWindowWithAllCalculations(Scene& scene) {
     return frm;
 }
 
+FrmMain* FilledProject(Scene& scene, int production);
+
 FrmMain* OnPage(FrmMain* frm, int page) {
     frm->tabs()->setCurrentIndex(page);
     Scene::Settle();
@@ -104,6 +111,61 @@ QWidget* MainBeltLoad(Scene& scene) {
 }
 
 QWidget* MainInstallation(Scene& scene) { return OnPage(MainWindowWithAllCalculations(scene), 5); }
+
+// A tooltip as the mouse resting over a control brings it up, drawn over the
+// window's picture where the screen shows it (a tooltip is a window of its
+// own, so the window's picture alone would not hold it). Around the window
+// the picture is transparent.
+QWidget* WithToolTip(Scene& scene, QWidget* window, QWidget* control, QPoint at) {
+    QHelpEvent hover(QEvent::ToolTip, at, control->mapToGlobal(at));
+    QApplication::sendEvent(control, &hover);
+    Scene::Settle(400);
+    QWidget* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits("QTipLabel")) tip = w;
+    if (!tip) qFatal("screenshots: no tooltip over %s", qPrintable(control->objectName()));
+    const QRect area = window->geometry() | tip->geometry();
+    QPixmap shot(area.size());
+    shot.fill(Qt::transparent);
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(window->geometry().topLeft() - area.topLeft(), window->grab());
+        painter.drawPixmap(tip->geometry().topLeft() - area.topLeft(), tip->grab());
+    }
+    auto* picture = scene.keep(std::make_unique<QLabel>());
+    picture->setAttribute(Qt::WA_TranslucentBackground);
+    picture->setPixmap(shot);
+    picture->setFixedSize(shot.size());
+    return picture;
+}
+
+// The installation page with a pressure set point out of range and no pipe
+// diameter yet; the pressure's tooltip says why it is red.
+FrmMain* InstallationWithRedPressure(Scene& scene) {
+    FrmMain* frm = OnPage(MainWindowWithAllCalculations(scene), 5);
+    for (auto [field, text] : {std::pair{Field::dfnPressure, "12"}, {Field::dfnVolume, "900"},
+                               {Field::dfnLength, "25"}, {Field::dfnBocht90, "4"}, {Field::dfnBochtT, "1"}})
+        frm->WriteField(field, text);
+    Scene::Settle();
+    return frm;
+}
+
+QWidget* MainInstallationRedPressure(Scene& scene) {
+    FrmMain* frm = InstallationWithRedPressure(scene);
+    QLineEdit* pressure = frm->field(Field::dfnPressure);
+    return WithToolTip(scene, frm, pressure, pressure->rect().center());
+}
+
+// The page markers, pages 1 to 4 complete and the installation page not,
+// with the tooltip of its marker naming what is missing.
+QWidget* MainPageMarkers(Scene& scene) {
+    FrmMain* frm = FilledProject(scene, 0);
+    for (auto [field, text] : {std::pair{Field::dfnPressure, "12"}, {Field::dfnDiameter, ""}})
+        frm->WriteField(field, text);
+    OnPage(frm, 5);
+    QTabBar* bar = frm->tabs()->tabBar();
+    return WithToolTip(scene, frm, bar, bar->tabRect(5).center());
+}
 
 QWidget* About(Scene& scene) {
     FrmMain* frm = MainWindowWithAllCalculations(scene);
@@ -212,6 +274,10 @@ constexpr std::array kStates{
     State{"main-production", "main window: Production, continuous production", MainProduction},
     State{"main-beltload", "main window: Belt Load (continuous production)", MainBeltLoad},
     State{"main-installation", "main window: Installation Properties", MainInstallation},
+    State{"main-installation-red-pressure", "main window: Installation Properties, pressure out of range, its tooltip",
+          MainInstallationRedPressure},
+    State{"main-page-markers", "main window: pages 1 to 4 complete, the installation page's marker and tooltip",
+          MainPageMarkers},
     State{"about", "About dialog", About},
     State{"add-product", "add-product dialog, a product of the shipped database chosen", AddProduct},
     State{"results-continuous", "results window after a continuous calculation, all four chosen", ResultsContinuous},
