@@ -185,6 +185,20 @@ private slots:
         }
     }
 
+    // A crystallisation share typed with the other mark counts as typed: 50,5 % under ".".
+    void crystallisationWithForeignMarkIsRead() {
+        ProjectInputs in = BatchExample();
+        in.dfnLatent_Avg = "100";
+        in.dfnTempIn = "20";
+        in.dfnTempOut = "-18";
+        in.dfnCrystal = {DecimalSeparator() == "," ? "50.5" : "50,5", true};
+        CalculationResults res;
+        ResultsSheet sheet;
+        QVERIFY(CalculateVerblijfstijd(in, res, sheet).ok);
+        QCOMPARE(res.nCrystalFraction, 0.505);
+        QCOMPARE(res.nWarmteInhoud, 3 * 22 + 50.5 + 2 * 16.0);
+    }
+
     void noPackagingMeansNoCorrection() {
         ProjectInputs in = BatchExample();
         in.cmbVerpakking.index = -1;
