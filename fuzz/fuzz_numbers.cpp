@@ -1,8 +1,8 @@
 // Fuzzes the number rules with arbitrary text under each decimal mark: the
 // numeric-text rule, the conversion of a field's text, the normalisation of
-// the marks, and the texts written back for whatever converted. No text on
-// screen may read "inf", "nan" or "-0", be empty for a number, or read back
-// as another number.
+// the marks, the beginning of a number, and the texts written back for
+// whatever converted. No text on screen may read "inf", "nan" or "-0", be
+// empty for a number, or read back as another number.
 //
 // Input: first byte chooses the mark and the decimals shown, the rest is the
 // text as typed.
@@ -214,6 +214,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (field != NumericValue(normalized)) fail("FieldValue is not the rule on the normalised text", typed, normalized);
     if (field) checkConverted(*field, typed, decimals);
     if (FieldValueOrZero(typed) != field.value_or(0.0)) fail("FieldValueOrZero differs from FieldValue", typed, "");
+
+    // The beginning of a number: exactly the texts that are no number yet but
+    // become one with a digit typed after them. A number is never a beginning,
+    // and the field rules keep what is a number or a beginning.
+    const bool beginning = IsNumberBeginning(typed);
+    std::string completedAscii;
+    const bool normalizedSyntax = referenceSyntax(normalized, m, completedAscii);
+    const bool completes = referenceSyntax(normalized + "0", m, completedAscii);
+    if (beginning && normalizedSyntax) fail("a number counts as the beginning of one", typed, normalized);
+    if (!normalizedSyntax && beginning != completes)
+        fail(beginning ? "a beginning that no digit completes" : "a text a digit completes is refused", typed,
+             normalized);
+    const TypedNumber verdict = ReadTypedNumber(typed);
+    if ((verdict == TypedNumber::Numeric) != field.has_value() ||
+        (verdict == TypedNumber::Unfinished) != (!field && beginning))
+        fail("ReadTypedNumber disagrees with FieldValue and IsNumberBeginning", typed, normalized);
 
     // The mark read from a formatted tenth is never empty, and is one character.
     const std::string fromTenth = DecimalSeparatorFromTenth(typed);

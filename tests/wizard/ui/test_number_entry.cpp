@@ -34,6 +34,10 @@ double PressureUsed(const CalculationResults& res) {
     return res.nMeanPressure - RoundHalfEven(res.nLiquidHead / 10, 2) / 2;
 }
 
+// Where a field draws its cursor, from its left edge: near it when the field
+// shows the beginning of its text.
+int CursorLeft(QLineEdit* edit) { return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(); }
+
 // Which pixels of a page marker are drawn at all, whatever their colour.
 QImage Silhouette(const QIcon& icon) {
     QImage image = icon.pixmap(QSize(17, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -194,13 +198,16 @@ private slots:
             QLineEdit* edit = w->field(field);
             QVERIFY(edit->fontMetrics().horizontalAdvance(text) > edit->width());
             QCOMPARE(edit->cursorPosition(), 0);
+            QVERIFY(CursorLeft(edit) < edit->width() / 4);  // scrolled to the beginning
             QCOMPARE(edit->toolTip(), text);
         }
         // Typed: the cell follows the cursor while typing and shows the beginning once left.
         Type(w.get(), "dfsProd2", product);
         QCOMPARE(w->field(Field::dfsProd2)->cursorPosition(), int(product.size()));
+        QVERIFY(CursorLeft(w->field(Field::dfsProd2)) > w->field(Field::dfsProd2)->width() / 2);
         w->field(Field::dfnVries2)->setFocus();
         QCOMPARE(w->field(Field::dfsProd2)->cursorPosition(), 0);
+        QVERIFY(CursorLeft(w->field(Field::dfsProd2)) < w->field(Field::dfsProd2)->width() / 4);
         QCOMPARE(w->field(Field::dfsProd2)->toolTip(), product);
     }
 
