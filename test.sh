@@ -9,7 +9,8 @@ export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLNC_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+# LNC_FRESH_CLONE_TEST: also ./run.sh in a clean clone (packaging_fresh_clone_run).
+LNC_FRESH_CLONE_TEST=1 ctest --test-dir build --output-on-failure -j "$jobs"
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan).
 scripts/sanitize.sh

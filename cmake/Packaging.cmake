@@ -41,6 +41,30 @@ configure_file(${LNC_PACKAGING_DIR}/${LNC_APP_ID}.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/packaging/${LNC_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${LNC_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# --- Copyright, changelog and manual page ------------------------------------
+
+# The copyright file (machine-readable) covers the program and the typeface
+# it carries inside itself; it is installed with every install, not only the
+# .deb. The changelog and the manual page are installed compressed, as
+# Debian's tools expect them (gzip -9n: no name or time stamp inside).
+set(LNC_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${LNC_PROGRAM_NAME})
+set(LNC_PACKAGING_BUILD_DIR ${CMAKE_BINARY_DIR}/packaging)
+set(LNC_GZIPPED)
+foreach(file changelog ${LNC_PROGRAM_NAME}.1)
+  set(gz ${LNC_PACKAGING_BUILD_DIR}/${file}.gz)
+  add_custom_command(
+    OUTPUT ${gz}
+    COMMAND ${CMAKE_COMMAND} -E copy ${LNC_PACKAGING_DIR}/${file} ${LNC_PACKAGING_BUILD_DIR}/${file}
+    COMMAND gzip -9nf ${LNC_PACKAGING_BUILD_DIR}/${file}
+    DEPENDS ${LNC_PACKAGING_DIR}/${file}
+    COMMENT "Compressing ${file}"
+    VERBATIM)
+  list(APPEND LNC_GZIPPED ${gz})
+endforeach()
+add_custom_target(lnc_package_docs ALL DEPENDS ${LNC_GZIPPED})
+install(FILES ${LNC_PACKAGING_DIR}/copyright ${LNC_PACKAGING_BUILD_DIR}/changelog.gz DESTINATION ${LNC_DOC_DIR})
+install(FILES ${LNC_PACKAGING_BUILD_DIR}/${LNC_PROGRAM_NAME}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 # --- Debian package (cpack -G DEB in the build folder) ----------------------
 
 set(CPACK_GENERATOR "DEB")
@@ -66,9 +90,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.org/nitrogen-calculator")
 # The Qt libraries the program links, found by dpkg-shlibdeps; the xcb
 # platform plugin and the SVG plugins come with libqt6gui6 and libqt6svg6.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The windows are laid out for Tahoma, which fonts-wine provides; printing
-# goes through CUPS.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine")
+# The program carries its typeface inside itself (fonts-wine is needed to
+# build it, not to run it); printing goes through CUPS.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups")
 set(CPACK_SOURCE_GENERATOR "TGZ")
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
@@ -87,6 +110,15 @@ if(BUILD_TESTING)
            COMMAND bash ${PROJECT_SOURCE_DIR}/tests/packaging/deb_package.sh ${CMAKE_BINARY_DIR} ${LNC_APP_ID}
                    ${LNC_PROGRAM_NAME} ${LNC_DATA_SUBDIR})
   set_tests_properties(packaging_install_layout packaging_deb PROPERTIES TIMEOUT 120 LABELS packaging)
+  # The README's ./run.sh in a clean clone, on a display with a window
+  # manager, up to the categories of the shipped database in the add-product
+  # dialog. It builds the program from nothing (minutes), so it runs only with
+  # LNC_FRESH_CLONE_TEST=1 in the environment (test.sh sets it) and is
+  # reported as skipped otherwise. The screen it ends on is kept.
+  add_test(NAME packaging_fresh_clone_run
+           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/packaging/fresh_clone_run.sh ${PROJECT_SOURCE_DIR}
+                   ${CMAKE_BINARY_DIR}/fresh-clone-add-product.png)
+  set_tests_properties(packaging_fresh_clone_run PROPERTIES TIMEOUT 2400 SKIP_RETURN_CODE 77 LABELS packaging)
   # Both install the whole build; run them one at a time.
   set_tests_properties(packaging_deb PROPERTIES RESOURCE_LOCK lnc_packaging)
   set_tests_properties(packaging_install_layout PROPERTIES RESOURCE_LOCK lnc_packaging)

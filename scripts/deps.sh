@@ -7,10 +7,10 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   qt6-qpa-plugins
-  fonts-wine fontconfig
+  fonts-wine fontconfig   # fonts-wine: the Tahoma face the build embeds in the program
   cups cups-bsd printer-driver-cups-pdf poppler-utils
-  xvfb xdotool imagemagick x11-utils strace openbox
-  desktop-file-utils appstream dpkg-dev
+  xvfb xdotool imagemagick x11-utils strace openbox git
+  desktop-file-utils appstream dpkg-dev lintian
   clang libclang-rt-14-dev libbenchmark-dev
 )
 

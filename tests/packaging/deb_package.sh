@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package, unpacks it into a temporary root (dpkg -x) and
-# runs the unpacked program the way a user would, to see that it finds its
+# Builds the Debian package, checks it with lintian (no error and no warning
+# may remain), unpacks it into a temporary root (dpkg -x) and runs the
+# unpacked program the way a user would, to see that it finds its
 # product database where the package put it. The program takes no command
 # line and reads no setting, so the proof is what it opens: on a virtual X
 # display, under strace, the test accepts the terms, ticks "Residence Time",
@@ -53,18 +54,32 @@ debs=("$work"/pkg/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb"
 deb=${debs[0]}
 
+# lintian, as Debian's archive would run it: an error or a warning fails the
+# test; what it says is printed in any case.
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/deps.sh installs it)"
+lintian_status=0
+lintian --info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
+grep -v '^running with root privileges' "$work/lintian.log" >"$work/lintian.tags" || true
+echo "lintian $(lintian --print-version) on $(basename "$deb"): $([ -s "$work/lintian.tags" ] && echo || echo "no tags")"
+cat "$work/lintian.tags"
+[ "$lintian_status" -eq 0 ] || fail "lintian reports errors or warnings (exit status $lintian_status)"
+! grep -Eq '^[EW]: ' "$work/lintian.tags" || fail "lintian reports errors or warnings"
+
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = "$program" ] || fail "package name is $(field Package), not $program"
 [ -n "$(field Version)" ] || fail "the package has no version"
 field Maintainer | grep -q '@example\.org>' || fail "maintainer $(field Maintainer) has no address at example.org"
 case "$(field Section)" in science | misc) ;; *) fail "section is $(field Section)" ;; esac
 field Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on Qt 6 Widgets: $(field Depends)"
+# The typeface is inside the program: the package needs no font package.
+! dpkg-deb --field "$deb" Depends Recommends | grep -q 'fonts-wine' || fail "the package still asks for fonts-wine"
 
 root="$work/root"
 dpkg -x "$deb" "$root"
 for f in "usr/bin/$program" "usr/$datadir/ProductsEnc.dat" "usr/share/applications/$id.desktop" \
          "usr/share/metainfo/$id.metainfo.xml" "usr/share/icons/hicolor/scalable/apps/$id.svg" \
-         "usr/share/icons/hicolor/48x48/apps/$id.png"; do
+         "usr/share/icons/hicolor/48x48/apps/$id.png" "usr/share/doc/$program/copyright" \
+         "usr/share/doc/$program/changelog.gz" "usr/share/man/man1/$program.1.gz"; do
   [ -e "$root/$f" ] || fail "the package does not hold /$f"
 done
 

@@ -27,6 +27,22 @@ else
   fail "bin/../$datadir/ProductsEnc.dat does not lead to the database"
 fi
 
+# What the program is, and under which licences: the program's own and that
+# of the typeface it carries. Changelog and manual page compressed.
+need_file "share/doc/$program/copyright"
+need_file "share/doc/$program/changelog.gz"
+need_file "share/man/man1/$program.1.gz"
+if [ -f "$prefix/share/doc/$program/copyright" ]; then
+  grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$prefix/share/doc/$program/copyright" || fail "the copyright file is not machine-readable"
+  grep -q '^Files: fonts/tahoma.ttf' "$prefix/share/doc/$program/copyright" || fail "the copyright file leaves out the typeface"
+fi
+if [ -f "$prefix/share/man/man1/$program.1.gz" ]; then
+  out=$(zcat "$prefix/share/man/man1/$program.1.gz" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l - 2>&1 >/dev/null) ||
+    fail "man cannot format the manual page: $out"
+  [ -z "$out" ] || fail "man warns about the manual page: $out"
+fi
+
 desktop=share/applications/$id.desktop
 metainfo=share/metainfo/$id.metainfo.xml
 need_file "$desktop"
