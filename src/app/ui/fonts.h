@@ -10,8 +10,10 @@
 namespace lnc {
 
 // Registers the embedded Tahoma with this process and returns the family to
-// ask for: "Tahoma", or the family of the system's sans-serif font should the
-// embedded copy fail to load. Needs a QGuiApplication; the work is done once.
+// ask for: "Tahoma" ("Tahoma [Wine]", family and foundry, where a Tahoma of
+// another maker is installed too), or the family of the system's sans-serif
+// font should the embedded copy fail to load. Needs a QGuiApplication; the
+// work is done once.
 QString EnsureTahoma();
 
 }  // namespace lnc

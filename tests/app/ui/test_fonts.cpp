@@ -1,6 +1,7 @@
 // The program's typeface comes from inside the program: whatever fonts the
 // machine has, the windows and the report are drawn with the embedded Tahoma,
-// regular and bold alike (bold is the regular face emboldened).
+// regular and bold alike (bold is the regular face emboldened). CTest runs it
+// also with no Tahoma on the machine and with another maker's Tahoma.
 
 #include <QApplication>
 #include <QFile>
@@ -19,10 +20,11 @@ class TestFonts : public QObject {
 private slots:
     void initTestCase() { SetUpApplication(*qApp); }
 
+    // "Tahoma", or "Tahoma [Wine]" where another maker's Tahoma is installed.
     void theFamilyIsTahoma() {
-        QCOMPARE(EnsureTahoma(), QString("Tahoma"));
+        QVERIFY2(EnsureTahoma() == "Tahoma" || EnsureTahoma() == "Tahoma [Wine]", qPrintable(EnsureTahoma()));
         const QFontInfo info(QApplication::font());
-        QCOMPARE(info.family(), QString("Tahoma"));
+        QCOMPARE(info.family(), EnsureTahoma());
         QVERIFY(info.exactMatch());
         QCOMPARE(QApplication::font().pointSizeF(), 8.25);
     }
@@ -46,7 +48,7 @@ private slots:
         font.setBold(bold);
         const QRawFont used = QRawFont::fromFont(font);
         QVERIFY(used.isValid());
-        QCOMPARE(used.familyName(), QString("Tahoma"));
+        QVERIFY2(used.familyName().startsWith("Tahoma"), qPrintable(used.familyName()));
         for (const char* table : {"name", "hmtx", "glyf"})
             QVERIFY2(used.fontTable(table) == embedded.fontTable(table), table);
         QCOMPARE(QFontInfo(font).bold(), bold);
