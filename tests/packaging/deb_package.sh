@@ -83,6 +83,17 @@ for f in "usr/bin/$program" "usr/$datadir/ProductsEnc.dat" "usr/share/applicatio
   [ -e "$root/$f" ] || fail "the package does not hold /$f"
 done
 
+# The program hardened and stripped: a position-independent executable, its
+# global offset table read-only after start (RELRO with BIND_NOW), no symbol
+# table and none of the compiler's .comment and .note sections.
+binary="$root/usr/bin/$program"
+readelf -h "$binary" | grep -q 'Type:.*DYN' || fail "the program is not a position-independent executable"
+readelf -d "$binary" | grep -q 'FLAGS_1.*PIE' || fail "the program is not flagged PIE"
+readelf -d "$binary" | grep -Eq '\(FLAGS\).*BIND_NOW|FLAGS_1.*NOW' || fail "the program is not linked with BIND_NOW"
+readelf -lW "$binary" | grep -q 'GNU_RELRO' || fail "the program has no RELRO segment"
+sections=$(readelf -SW "$binary")
+! grep -Eq ' \.(symtab|comment|note) ' <<<"$sections" || fail "the program is not stripped: $(grep -E ' \.(symtab|comment|note) ' <<<"$sections")"
+
 # --- The unpacked program, run as a user runs it -----------------------------
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
