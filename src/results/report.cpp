@@ -1,7 +1,9 @@
 #include "results/report.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <map>
 #include <utility>
 
 #include "app/company.h"
@@ -32,10 +34,47 @@ constexpr double kColFactor = 16.0;     // ingredient table: share in %
 // Line steps above the disclaimer's title (three empty lines).
 constexpr int kDisclaimerAdvance = 4;
 
+// Widths and rooms are compared in twips computed in floating point: a text
+// that needs exactly the room it has must not be taken for one that needs more.
+constexpr double kTwipsSlack = 1e-9;
+
 std::string Concat(std::initializer_list<std::string_view> parts) {
     std::string out;
     for (std::string_view p : parts) out += p;
     return out;
+}
+
+bool IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+// Gives every text the x of the next text on its line: the nearest non-blank
+// text to its right on the same page at the same y.
+void LinkLineNeighbours(std::vector<ReportOp>& ops) {
+    std::size_t pageStart = 0;
+    for (std::size_t i = 0; i <= ops.size(); ++i) {
+        if (i < ops.size() && ops[i].kind != ReportOpKind::NewPage) continue;
+        // The texts of one page, by line.
+        std::map<float, std::vector<float>> lines;
+        for (std::size_t k = pageStart; k < i; ++k)
+            if (ops[k].kind == ReportOpKind::Text && !IsBlank(ops[k].text)) lines[ops[k].y].push_back(ops[k].x);
+        for (std::size_t k = pageStart; k < i; ++k) {
+            ReportOp& op = ops[k];
+            if (op.kind != ReportOpKind::Text) continue;
+            op.nextX.reset();
+            for (float x : lines[op.y])
+                if (x > op.x && (!op.nextX || x < *op.nextX)) op.nextX = x;
+        }
+        pageStart = i + 1;
+    }
+}
+
+// The length of the UTF-8 character that starts with byte c.
+std::size_t Utf8Length(unsigned char c) {
+    if (c >= 0xF0) return 4;
+    if (c >= 0xE0) return 3;
+    if (c >= 0xC0) return 2;
+    return 1;
 }
 
 }  // namespace
@@ -86,6 +125,7 @@ std::vector<ReportOp> ReportLayout::PrintResults(const ProjectInputs& in, const 
     ReportOp end;
     end.kind = ReportOpKind::EndDocument;
     ops_.push_back(end);
+    LinkLineNeighbours(ops_);
 
     std::vector<ReportOp> out;
     out.swap(ops_);
@@ -374,6 +414,7 @@ std::vector<PrintedText> PrintedTexts(const std::vector<ReportOp>& ops) {
                 t.page = page;
                 t.xTwips = op.x;
                 t.yTwips = op.y;
+                t.nextXTwips = op.nextX;
                 t.xCm = op.x / kReportTwipsPerCm;
                 t.yCm = op.y / kReportTwipsPerCm;
                 t.text = op.text;
@@ -394,6 +435,38 @@ int PageCount(const std::vector<ReportOp>& ops) {
     for (const ReportOp& op : ops)
         if (op.kind == ReportOpKind::NewPage) ++pages;
     return pages;
+}
+
+double TextRoom(const ReportOp& text, double rightEdgeTwips) {
+    return (text.nextX ? static_cast<double>(*text.nextX) : rightEdgeTwips) - static_cast<double>(text.x);
+}
+
+TextFit FitText(double widthTwips, double roomTwips) {
+    const double available = roomTwips - kMinTextGapTwips;
+    if (widthTwips <= 0 || widthTwips <= available + kTwipsSlack) return {};
+    if (kMinTextStretch * widthTwips <= available + kTwipsSlack)
+        return {std::min(1.0, available / widthTwips), false};
+    return {kMinTextStretch, true};
+}
+
+std::string CutWithEllipsis(std::string_view text, double maxWidth,
+                            const std::function<double(std::string_view)>& width) {
+    if (width(text) <= maxWidth + kTwipsSlack) return std::string(text);
+    // The ends of the whole characters before the last one, longest beginning first.
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 0; i < text.size();) {
+        i = std::min(text.size(), i + Utf8Length(static_cast<unsigned char>(text[i])));
+        if (i < text.size()) ends.push_back(i);
+    }
+    for (auto end = ends.rbegin(); end != ends.rend(); ++end) {
+        std::string_view head = text.substr(0, *end);
+        while (!head.empty() && (head.back() == ' ' || head.back() == '\t')) head.remove_suffix(1);
+        if (head.empty()) continue;
+        std::string cut = std::string(head) + std::string(kEllipsis);
+        if (width(cut) <= maxWidth + kTwipsSlack) return cut;
+    }
+    const std::string alone(kEllipsis);
+    return width(alone) <= maxWidth + kTwipsSlack ? alone : std::string();
 }
 
 }  // namespace lnc

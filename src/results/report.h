@@ -10,6 +10,8 @@
 // printer canvas (results/ui/report_printer.h) turns the operations into
 // drawing calls, and tests read them directly.
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +48,7 @@ struct ReportFont {
 
 enum class ReportOpKind {
     SetFont,      // font: the complete font from here on
-    Text,         // text with its top-left corner at (x, y) twips
+    Text,         // text with the top of its character cell at y and its left edge at x, twips
     Picture,      // the company emblem in the box (x, y, width, height) twips
     NewPage,      // finish the page and start the next one
     EndDocument,  // finish the last page and hand the job to the printer
@@ -58,6 +60,10 @@ struct ReportOp {
     std::string text;   // Text, UTF-8
     float x = 0;        // Text: twips, as PrintAt computes them
     float y = 0;
+    // Text: where the next text on the same line of the page starts (twips);
+    // none when the text is the last one of its line. Blank texts do not
+    // count: they print nothing a text could run into.
+    std::optional<float> nextX;
     double left = 0;    // Picture: twips
     double top = 0;
     double width = 0;
@@ -109,6 +115,7 @@ struct PrintedText {
     int page = 1;
     float xTwips = 0;
     float yTwips = 0;
+    std::optional<float> nextXTwips;  // the next text on the line, as ReportOp::nextX
     double xCm = 0;  // xTwips / 567
     double yCm = 0;  // yTwips / 567
     std::string text;
@@ -118,5 +125,43 @@ std::vector<PrintedText> PrintedTexts(const std::vector<ReportOp>& ops);
 
 // Number of pages the operations print.
 int PageCount(const std::vector<ReportOp>& ops);
+
+// No text of the report may print over the next one on its line. The layout
+// keeps every text whole at its stated place; the drawing narrows a text that
+// would come too close to its neighbour (or to the printable edge, for the
+// last text of a line): first by drawing it narrower, down to this share of
+// its width, and if that is not enough by cutting it and ending it with an
+// ellipsis. Position, font, size, bold and underline stay as they are.
+inline constexpr double kMinTextStretch = 0.85;
+// The clear space a text keeps before the next text or the edge: 1 mm.
+inline constexpr double kMinTextGapTwips = 0.1 * kReportTwipsPerCm;
+// Ends a text that had to be cut (U+2026, in UTF-8).
+inline constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+
+// How one text is drawn: at this horizontal stretch (1 = as the font has it),
+// and whether it must also be cut (see CutWithEllipsis).
+struct TextFit {
+    double stretch = 1.0;
+    bool cut = false;
+    bool operator==(const TextFit&) const = default;
+};
+
+// The room a text has on its line: from its x to where the next text starts,
+// or to the printable edge `rightEdgeTwips` when it is the last of its line.
+double TextRoom(const ReportOp& text, double rightEdgeTwips);
+
+// The narrowing rule for a text `widthTwips` wide at its font with
+// `roomTwips` of room: untouched when it ends at least kMinTextGapTwips before
+// the end of its room; otherwise stretched just enough, but not below
+// kMinTextStretch; below that drawn at kMinTextStretch and cut.
+TextFit FitText(double widthTwips, double roomTwips);
+
+// `text` itself when it is at most `maxWidth` wide as `width` measures it;
+// otherwise its longest beginning (whole UTF-8 characters, trailing blanks
+// dropped) that, followed by the ellipsis, is at most that wide. The ellipsis
+// alone when no character fits beside it, and the empty text when not even
+// the ellipsis fits.
+std::string CutWithEllipsis(std::string_view text, double maxWidth,
+                            const std::function<double(std::string_view)>& width);
 
 }  // namespace lnc

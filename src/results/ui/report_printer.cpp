@@ -12,7 +12,12 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRawFont>
 #include <QSvgRenderer>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
 
 #include "app/company.h"
 #include "app/ui/fonts.h"
@@ -24,6 +29,15 @@ namespace {
 constexpr const char* kEmblemResource = ":/resources/emblem.svg";
 // Resolution of the PDF file, as a high-resolution printer job has.
 constexpr int kPdfDpi = 1200;
+// Points per inch, and twips per point.
+constexpr double kPointsPerInch = 72.0;
+constexpr double kTwipsPerPoint = kTwipsPerInch / kPointsPerInch;
+// Glyph widths in a PDF are whole thousandths of an em, and a printer's
+// filters may round them again: the narrowing keeps this much (0.02 mm) in
+// hand, so that a text keeps its gap on paper and not only in Qt's measure.
+constexpr double kWidthRoundingTwips = 0.002 * kReportTwipsPerCm;
+// In a font's OS/2 table, usWinAscent is the unsigned 16-bit number at byte 74.
+constexpr int kOs2WinAscentOffset = 74;
 
 QString ReportTitle() { return QString::fromUtf8(company::kToolName) + QStringLiteral(" report"); }
 
@@ -41,9 +55,9 @@ QPageLayout ReportPageLayout() {
 
 }  // namespace
 
-ReportPrinter::ReportPrinter(QPagedPaintDevice& device) : device_(device), family_(EnsureTahoma()) {}
+ReportFonts::ReportFonts(const QPaintDevice* device) : device_(device), family_(EnsureTahoma()) {}
 
-void ReportPrinter::ApplyFont(QPainter& painter, const ReportFont& font) const {
+QFont ReportFonts::Font(const ReportFont& font) const {
     QFont f(font.name == kReportFontName ? family_ : QString::fromStdString(font.name));
     // Plain glyph-by-glyph text, as printers set it: no ligatures (so "fi"
     // stays two letters when the PDF's text is read back) and no kerning.
@@ -51,7 +65,86 @@ void ReportPrinter::ApplyFont(QPainter& painter, const ReportFont& font) const {
     f.setPointSize(font.size > 0 ? font.size : static_cast<int>(kReportFontSize));
     f.setBold(font.bold);
     f.setUnderline(font.underline);
-    painter.setFont(f);
+    return f;
+}
+
+double ReportFonts::CellAscentTwips(const ReportFont& font) const {
+    const QFont f = Font(font);
+    // Read from the font file the device really draws with, whichever way it
+    // was found (installed, loaded from a file or from the resources).
+    const QRawFont raw = QRawFont::fromFont(f);
+    const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
+    if (os2.size() >= kOs2WinAscentOffset + 2 && raw.unitsPerEm() > 0) {
+        const quint16 winAscent = qFromBigEndian<quint16>(os2.constData() + kOs2WinAscentOffset);
+        return winAscent / raw.unitsPerEm() * f.pointSizeF() * kTwipsPerPoint;
+    }
+    const QFontMetricsF metrics(f, const_cast<QPaintDevice*>(device_));
+    return metrics.ascent() / device_->logicalDpiY() * kTwipsPerInch;
+}
+
+double ReportFonts::WidthTwips(const QString& text, const ReportFont& font) const {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace()) --end;
+    if (end == 0) return 0;
+    const QFontMetricsF metrics(Font(font), const_cast<QPaintDevice*>(device_));
+    return metrics.horizontalAdvance(text.left(end)) / device_->logicalDpiX() * kTwipsPerInch;
+}
+
+ReportPrinter::ReportPrinter(QPagedPaintDevice& device) : device_(device), fonts_(&device) {}
+
+void ReportPrinter::ApplyFont(QPainter& painter, const ReportFont& font) const { painter.setFont(fonts_.Font(font)); }
+
+double ReportPrinter::RightEdgeTwips() const {
+    const QPageLayout layout = device_.pageLayout();
+    const double paper = layout.fullRectPoints().width() * kTwipsPerPoint;
+    const double unprintable = layout.minimumMargins().right() * kTwipsPerInch /
+                               (layout.units() == QPageLayout::Millimeter ? 25.4 : kPointsPerInch);
+    return paper - std::max(kRightInsetTwips, unprintable);
+}
+
+void ReportPrinter::DrawText(QPainter& painter, const ReportOp& op, const ReportFont& font) const {
+    QString text = QString::fromStdString(op.text);
+    const double room = TextRoom(op, RightEdgeTwips()) - kWidthRoundingTwips;
+    const TextFit fit = FitText(fonts_.WidthTwips(text, font), room);
+    if (fit.cut) {
+        // Cut so that, drawn at the narrowest stretch, it still keeps its gap.
+        const double maxWidth = (room - kMinTextGapTwips) / fit.stretch;
+        text = QString::fromStdString(CutWithEllipsis(op.text, maxWidth, [&](std::string_view part) {
+            return fonts_.WidthTwips(QString::fromUtf8(part.data(), static_cast<qsizetype>(part.size())), font);
+        }));
+    }
+
+    // Twips to device pixels: 1440 twips to the inch.
+    const double toPxX = device_.logicalDpiX() / kTwipsPerInch;
+    const double toPxY = device_.logicalDpiY() / kTwipsPerInch;
+    // The position is the top of the character cell; QPainter draws on the baseline.
+    const QPointF baseline(op.x * toPxX, (op.y + fonts_.CellAscentTwips(font)) * toPxY);
+    if (fit.stretch == 1.0) {
+        painter.drawText(baseline, text);
+        return;
+    }
+    // Narrower from the text's left edge; the underline narrows with it.
+    painter.save();
+    painter.translate(baseline);
+    painter.scale(fit.stretch, 1.0);
+    painter.drawText(QPointF(0, 0), text);
+    painter.restore();
+}
+
+const QImage& ReportPrinter::EmblemImage(QSvgRenderer& svg, const ReportOp& op) {
+    const double dpi = std::max<double>(kMinEmblemDpi, std::max(device_.logicalDpiX(), device_.logicalDpiY()));
+    const QSize size(static_cast<int>(std::ceil(op.width / kTwipsPerInch * dpi)),
+                     static_cast<int>(std::ceil(op.height / kTwipsPerInch * dpi)));
+    if (emblem_.size() == size) return emblem_;
+    // On white, as the paper is: an opaque image carries no transparency
+    // that a print path could flatten.
+    emblem_ = QImage(size, QImage::Format_RGB32);
+    emblem_.fill(Qt::white);
+    QPainter painter(&emblem_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return emblem_;
 }
 
 bool ReportPrinter::Print(const std::vector<ReportOp>& ops, QString* error) {
@@ -62,6 +155,7 @@ bool ReportPrinter::Print(const std::vector<ReportOp>& ops, QString* error) {
         SetError(error, QStringLiteral("The report could not be started on the printer or file."));
         return false;
     }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
     // Twips to device pixels: 1440 twips to the inch.
     const double toPxX = device_.logicalDpiX() / kTwipsPerInch;
@@ -78,18 +172,13 @@ bool ReportPrinter::Print(const std::vector<ReportOp>& ops, QString* error) {
                 current = op.font;
                 ApplyFont(painter, current);
                 break;
-            case ReportOpKind::Text: {
-                if (op.text.empty()) break;
-                // The position is the top of the line; QPainter draws on the baseline.
-                const QFontMetricsF metrics(painter.font(), painter.device());
-                const QPointF baseline(op.x * toPxX, op.y * toPxY + metrics.ascent());
-                painter.drawText(baseline, QString::fromStdString(op.text));
+            case ReportOpKind::Text:
+                if (!op.text.empty()) DrawText(painter, op, current);
                 break;
-            }
             case ReportOpKind::Picture:
                 if (emblem.isValid()) {
-                    emblem.render(&painter, QRectF(op.left * toPxX, op.top * toPxY, op.width * toPxX,
-                                                   op.height * toPxY));
+                    painter.drawImage(QRectF(op.left * toPxX, op.top * toPxY, op.width * toPxX, op.height * toPxY),
+                                      EmblemImage(emblem, op));
                 }
                 break;
             case ReportOpKind::NewPage:
