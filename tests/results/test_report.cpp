@@ -96,6 +96,12 @@ private slots:
     void optionTexts();
     void halfTwipRounding();
     void printingTwiceGivesTheSameReport();
+    void nextTextOnTheLine_data();
+    void nextTextOnTheLine();
+    void narrowingRule_data();
+    void narrowingRule();
+    void cutWithEllipsis_data();
+    void cutWithEllipsis();
 };
 
 void TestReport::fullReportPositions_data() {
@@ -633,6 +639,115 @@ void TestReport::printingTwiceGivesTheSameReport() {
     // It starts from a plain font, whatever the last report ended with.
     QCOMPARE(second.front().kind, ReportOpKind::SetFont);
     QCOMPARE(second.front().font, (ReportFont{"Tahoma", 10, false, false}));
+}
+
+// Every text knows where the next text on its line starts, so that the
+// drawing can keep it clear of it; the layout itself keeps every text whole.
+void TestReport::nextTextOnTheLine_data() {
+    QTest::addColumn<int>("row1Blank");  // 1: ingredient row 1 has no SH A value
+    QTest::addColumn<int>("page");
+    QTest::addColumn<double>("xCm");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("nextCm");  // 0: the last text of its line
+
+    QTest::newRow("heading before heading") << 0 << 1 << 11.0 << "Latent (kJ/kg)" << 13.0;
+    QTest::newRow("last heading") << 0 << 1 << 16.0 << "Factor(%)" << 0.0;
+    QTest::newRow("label before its value") << 0 << 2 << 3.0 << "Breaks during Production" << 7.0;
+    QTest::newRow("customer label before the name") << 0 << 1 << 2.0 << "Customer Data" << 7.0;
+    QTest::newRow("value, last of its line") << 0 << 2 << 7.0 << "2 break(s)" << 0.0;
+    QTest::newRow("title alone on its line") << 0 << 2 << 2.0 << "Calculation Results" << 0.0;
+    QTest::newRow("disclaimer line") << 0 << 2 << 4.5
+                                     << "damages for the inability to use equipment or access data," << 0.0;
+    // An empty text prints nothing the name could run into.
+    QTest::newRow("empty value skipped") << 1 << 1 << 3.0 << "Beef" << 9.0;
+}
+
+void TestReport::nextTextOnTheLine() {
+    QFETCH(int, row1Blank);
+    QFETCH(int, page);
+    QFETCH(double, xCm);
+    QFETCH(QString, text);
+    QFETCH(double, nextCm);
+    ProjectInputs in = FullInputs();
+    if (row1Blank) in.dfnSHA[0] = "";
+    const auto t = Find(Texts(in, FullSheet(), FullResults()), page, xCm, text.toStdString());
+    QVERIFY(t);
+    if (nextCm == 0) {
+        QVERIFY2(!t->nextXTwips, qPrintable(QString("next text at %1 twips").arg(t->nextXTwips.value_or(0))));
+    } else {
+        QVERIFY(t->nextXTwips);
+        QCOMPARE(*t->nextXTwips, Twips(nextCm));
+    }
+}
+
+// The rule the drawing applies to a text of a given width on its line: room
+// from its x to the next text (or the printable edge), less 1 mm of gap.
+void TestReport::narrowingRule_data() {
+    QTest::addColumn<double>("width");    // twips, at the text's font
+    QTest::addColumn<double>("room");     // twips from the text's x to the next text's
+    QTest::addColumn<bool>("last");       // the last text of its line: the room runs to the printable edge
+    QTest::addColumn<double>("stretch");  // expected
+    QTest::addColumn<bool>("cut");
+
+    // The room is whole twips, as the layout's positions are; `usable` is
+    // what is left of it before the 1 mm gap.
+    const double room = 2000;
+    const double usable = room - kMinTextGapTwips;
+    QTest::newRow("fits, untouched") << 1000.0 << room << false << 1.0 << false;
+    QTest::newRow("ends exactly 1 mm before") << usable << room << false << 1.0 << false;
+    QTest::newRow("needs 95 %") << usable / 0.95 << room << false << 0.95 << false;
+    QTest::newRow("needs 85 % exactly") << usable / 0.85 << room << false << 0.85 << false;
+    QTest::newRow("needs cutting") << usable / 0.8 << room << false << 0.85 << true;
+    QTest::newRow("no room at all") << 1000.0 << 28.0 << false << 0.85 << true;
+    QTest::newRow("last of its line, fits") << 1000.0 << room << true << 1.0 << false;
+    QTest::newRow("last of its line, against the edge") << usable / 0.9 << room << true << 0.9 << false;
+    QTest::newRow("last of its line, cut at the edge") << usable / 0.5 << room << true << 0.85 << true;
+    QTest::newRow("empty text") << 0.0 << 28.0 << false << 1.0 << false;
+}
+
+void TestReport::narrowingRule() {
+    QFETCH(double, width);
+    QFETCH(double, room);
+    QFETCH(bool, last);
+    QFETCH(double, stretch);
+    QFETCH(bool, cut);
+    ReportOp op;
+    op.kind = ReportOpKind::Text;
+    op.x = Twips(3.0);
+    // The edge lies far right of a text that has a neighbour, and at `room`
+    // for the last text of a line.
+    const double edge = op.x + (last ? room : 10 * room);
+    if (!last) op.nextX = static_cast<float>(op.x + room);
+    QCOMPARE(TextRoom(op, edge), room);
+
+    const TextFit fit = FitText(width, room);
+    QCOMPARE(fit.cut, cut);
+    QVERIFY2(std::abs(fit.stretch - stretch) < 1e-9, qPrintable(QString::number(fit.stretch, 'g', 17)));
+    // Drawn as it fits, an uncut text keeps at least 1 mm before its neighbour.
+    if (!cut) QVERIFY(width * fit.stretch <= room - kMinTextGapTwips + 1e-6 || width == 0);
+}
+
+void TestReport::cutWithEllipsis_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("maxWidth");  // each character, the ellipsis too, is 10 wide
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("fits whole") << "Ice cream" << 90.0 << "Ice cream";
+    QTest::newRow("just too wide") << "Ice cream" << 89.0 << QString::fromUtf8("Ice cre\u2026");
+    QTest::newRow("trailing blank dropped") << "Ice cream, strawberry" << 120.0 << QString::fromUtf8("Ice cream,\u2026");
+    QTest::newRow("accents stay whole") << QString::fromUtf8("Cr\u00e8me br\u00fbl\u00e9e") << 100.0
+                                        << QString::fromUtf8("Cr\u00e8me br\u00fb\u2026");
+    QTest::newRow("only the ellipsis") << "Beef" << 15.0 << QString::fromUtf8("\u2026");
+    QTest::newRow("not even the ellipsis") << "Beef" << 5.0 << "";
+}
+
+void TestReport::cutWithEllipsis() {
+    QFETCH(QString, text);
+    QFETCH(double, maxWidth);
+    QFETCH(QString, expected);
+    // A stand-in for the font: every character, whatever its bytes, is 10 wide.
+    const auto width = [](std::string_view s) { return 10.0 * QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).size(); };
+    QCOMPARE(QString::fromStdString(CutWithEllipsis(text.toStdString(), maxWidth, width)), expected);
 }
 
 LNC_TEST_UNDER_MARKS(TestReport)

@@ -90,7 +90,9 @@ double ReportFonts::WidthTwips(const QString& text, const ReportFont& font) cons
     return metrics.horizontalAdvance(text.left(end)) / device_->logicalDpiX() * kTwipsPerInch;
 }
 
-ReportPrinter::ReportPrinter(QPagedPaintDevice& device) : device_(device), fonts_(&device) {}
+ReportPrinter::ReportPrinter(QPagedPaintDevice& device) : device_(device), fonts_(&device) {
+    device_.setPageLayout(ReportPageLayout());
+}
 
 void ReportPrinter::ApplyFont(QPainter& painter, const ReportFont& font) const { painter.setFont(fonts_.Font(font)); }
 
@@ -102,17 +104,25 @@ double ReportPrinter::RightEdgeTwips() const {
     return paper - std::max(kRightInsetTwips, unprintable);
 }
 
-void ReportPrinter::DrawText(QPainter& painter, const ReportOp& op, const ReportFont& font) const {
-    QString text = QString::fromStdString(op.text);
+TextFit ReportPrinter::Fit(const ReportOp& op, const ReportFont& font, QString* drawn) const {
+    const QString text = QString::fromStdString(op.text);
     const double room = TextRoom(op, RightEdgeTwips()) - kWidthRoundingTwips;
     const TextFit fit = FitText(fonts_.WidthTwips(text, font), room);
+    if (!drawn) return fit;
+    *drawn = text;
     if (fit.cut) {
         // Cut so that, drawn at the narrowest stretch, it still keeps its gap.
         const double maxWidth = (room - kMinTextGapTwips) / fit.stretch;
-        text = QString::fromStdString(CutWithEllipsis(op.text, maxWidth, [&](std::string_view part) {
+        *drawn = QString::fromStdString(CutWithEllipsis(op.text, maxWidth, [&](std::string_view part) {
             return fonts_.WidthTwips(QString::fromUtf8(part.data(), static_cast<qsizetype>(part.size())), font);
         }));
     }
+    return fit;
+}
+
+void ReportPrinter::DrawText(QPainter& painter, const ReportOp& op, const ReportFont& font) const {
+    QString text;
+    const TextFit fit = Fit(op, font, &text);
 
     // Twips to device pixels: 1440 twips to the inch.
     const double toPxX = device_.logicalDpiX() / kTwipsPerInch;

@@ -76,6 +76,10 @@ public:
     // kMinTextGapTwips), in twips from the paper's left edge.
     double RightEdgeTwips() const;
 
+    // How a text operation is drawn at `font` on this device: its stretch,
+    // and in *drawn the text as printed (whole, or cut with an ellipsis).
+    TextFit Fit(const ReportOp& text, const ReportFont& font, QString* drawn = nullptr) const;
+
 private:
     void ApplyFont(QPainter& painter, const ReportFont& font) const;
     void DrawText(QPainter& painter, const ReportOp& op, const ReportFont& font) const;

@@ -7,12 +7,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/numbers.h"
 #include "app/ui/fonts.h"
 #include "common/window_fixture.h"
 #include "results/ui/frm_results.h"
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPdfWriter>
+
 #include "fixtures/report/full_project.h"
+#include "fixtures/report/long_names.h"
 #include "fixtures/report/pdf_check.h"
 #include "results/report.h"
 #include "results/ui/report_printer.h"
@@ -26,6 +30,8 @@ private slots:
     void initTestCase();
     void printingFailsWithAMessage();
     void savedPdfIsTheSameReport();
+    void shippedNamesFitTheirColumn();
+    void tooWideTextsAreNarrowedOrCut();
     void unwritableFileFailsWithAMessage();
     void printResultsOffersThePdf();
     void printResultsCanBeAbandoned();
@@ -50,11 +56,82 @@ void TestReportNoPrinter::printingFailsWithAMessage() {
 }
 
 void TestReportNoPrinter::savedPdfIsTheSameReport() {
-    const auto ops = ReportLayout{}.PrintResults(test::FullInputs(), test::FullSheet(), test::FullResults());
+    const auto ops = ReportLayout{}.PrintResults(test::FullInputsWithLongAndAccentedNames(), test::FullSheet(),
+                                                 test::FullResults());
     const QString pdf = tmp_.filePath("report.pdf");
     QString error;
     QVERIFY2(SaveAsPdf(ops, pdf, &error), qPrintable(error));
     const QStringList problems = test::FullReportProblems(pdf, ops, "report-saved.pdf");
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+// Every product name of the shipped food table prints whole and at full
+// width in its column, ending at least 1 mm before the SH A value.
+void TestReportNoPrinter::shippedNamesFitTheirColumn() {
+    QPdfWriter device(tmp_.filePath("measure.pdf"));
+    device.setResolution(1200);
+    const ReportPrinter canvas(device);
+    const ReportFont plain{kReportFontName, static_cast<int>(kReportFontSize), false, false};
+    const auto names = test::ShippedProductNames();
+    QVERIFY(names.size() > 100);
+    for (const std::string& name : names) {
+        ReportOp op;
+        op.kind = ReportOpKind::Text;
+        op.text = name;
+        op.x = static_cast<float>(RoundHalfEven(3.0 * kReportTwipsPerCm, 0));
+        op.nextX = static_cast<float>(RoundHalfEven(7.0 * kReportTwipsPerCm, 0));
+        QString drawn;
+        const TextFit fit = canvas.Fit(op, plain, &drawn);
+        QVERIFY2(fit == TextFit{}, qPrintable(QString("\"%1\" is drawn at %2 %").arg(drawn).arg(100 * fit.stretch)));
+    }
+}
+
+// Names a user types may be too wide: one is drawn a little narrower, one
+// is cut with an ellipsis before its value, a customer name is cut before the
+// printable edge; none prints over its neighbour, and every position stays.
+void TestReportNoPrinter::tooWideTextsAreNarrowedOrCut() {
+    ProjectInputs in = test::FullInputs();
+    const std::string narrowed = "Italian sausage, pork, raw";
+    const std::string cut = "Ice cream, strawberry (with overrun)";
+    const std::string customer =
+        "Polar Pies and Frozen Desserts of the Northern Provinces and the Islands, a public company limited "
+        "by shares, established in 1898 by the brothers Jansen";
+    in.dfsProd[0] = narrowed;
+    in.dfsProd[1] = cut;
+    in.dfsNaam = customer;
+    const auto ops = ReportLayout{}.PrintResults(in, test::FullSheet(), test::FullResults());
+    const QString pdf = tmp_.filePath("narrowed.pdf");
+    QString error;
+    QVERIFY2(SaveAsPdf(ops, pdf, &error), qPrintable(error));
+
+    // What the canvas decides for each of the three.
+    QPdfWriter device(tmp_.filePath("measure.pdf"));
+    device.setResolution(1200);
+    const ReportPrinter canvas(device);
+    const ReportFont plain{kReportFontName, static_cast<int>(kReportFontSize), false, false};
+    const auto fitOf = [&](const std::string& text, QString* drawn) {
+        for (const ReportOp& op : ops)
+            if (op.kind == ReportOpKind::Text && op.text == text) return canvas.Fit(op, plain, drawn);
+        return TextFit{};
+    };
+    QString drawnNarrowed, drawnCut, drawnCustomer;
+    const TextFit narrowedFit = fitOf(narrowed, &drawnNarrowed);
+    QVERIFY2(narrowedFit.stretch < 1 && narrowedFit.stretch > kMinTextStretch && !narrowedFit.cut,
+             qPrintable(QString::number(narrowedFit.stretch)));
+    QCOMPARE(drawnNarrowed, QString::fromStdString(narrowed));
+    QVERIFY(fitOf(cut, &drawnCut).cut);
+    QVERIFY2(drawnCut.startsWith("Ice cream, strawberry") && drawnCut.endsWith(QChar(0x2026)), qPrintable(drawnCut));
+    QVERIFY(fitOf(customer, &drawnCustomer).cut);
+    QVERIFY2(drawnCustomer.startsWith("Polar Pies and Frozen Desserts") && drawnCustomer.endsWith(QChar(0x2026)),
+             qPrintable(drawnCustomer));
+
+    // And on paper.
+    const QString page1 = test::PdfPageText(pdf, 1);
+    for (const QString& shown : {QString::fromStdString(narrowed), drawnCut, drawnCustomer})
+        QVERIFY2(page1.contains(shown), qPrintable(shown + " is not in: " + page1));
+    QVERIFY(!page1.contains("(with overrun)"));
+    QStringList problems = test::CompareWithReport(pdf, ops);
+    problems << test::LineGapProblems(pdf, ops, canvas.RightEdgeTwips());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 

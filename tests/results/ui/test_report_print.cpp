@@ -16,6 +16,7 @@
 #include "common/window_fixture.h"
 #include "results/ui/frm_results.h"
 #include "fixtures/report/full_project.h"
+#include "fixtures/report/long_names.h"
 #include "fixtures/report/pdf_check.h"
 #include "results/report.h"
 #include "results/ui/report_printer.h"
@@ -133,7 +134,10 @@ void TestReportPrint::printsFullReportOnDefaultPrinter() {
     QVERIFY2(!printer.isNull(), "the test's CUPS server offers no default printer");
     QVERIFY2(printer.printerName().startsWith("LncReportPdf"), qPrintable(printer.printerName()));
 
-    const auto ops = ReportLayout{}.PrintResults(test::FullInputs(), test::FullSheet(), test::FullResults());
+    // The widest name of our food table and accented names: every text at its
+    // place (left edge and baseline), clear of the next, the emblem as on screen.
+    const ProjectInputs in = test::FullInputsWithLongAndAccentedNames();
+    const auto ops = ReportLayout{}.PrintResults(in, test::FullSheet(), test::FullResults());
     QString error;
     QVERIFY2(PrintToDefaultPrinter(ops, &error), qPrintable(error));
 
@@ -141,6 +145,10 @@ void TestReportPrint::printsFullReportOnDefaultPrinter() {
     QVERIFY2(!pdf.isEmpty(), qPrintable("no PDF came out of the printer queue in " + outDir_));
     const QStringList problems = test::FullReportProblems(pdf, ops, "report-printed.pdf");
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    // Our own names print whole.
+    const QString page1 = test::PdfPageText(pdf, 1);
+    for (const std::string& name : {in.dfsProd[0], in.dfsProd[1], in.dfsNaam})
+        QVERIFY2(page1.contains(QString::fromStdString(name)), name.c_str());
 }
 
 void TestReportPrint::stoppedPrinterIsReported() {
