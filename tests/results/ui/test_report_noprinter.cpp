@@ -31,6 +31,7 @@ private slots:
     void printingFailsWithAMessage();
     void savedPdfIsTheSameReport();
     void shippedNamesFitTheirColumn();
+    void baselineLiesTheWindowsAscentBelowTheTop();
     void tooWideTextsAreNarrowedOrCut();
     void unwritableFileFailsWithAMessage();
     void printResultsOffersThePdf();
@@ -83,6 +84,24 @@ void TestReportNoPrinter::shippedNamesFitTheirColumn() {
         QString drawn;
         const TextFit fit = canvas.Fit(op, plain, &drawn);
         QVERIFY2(fit == TextFit{}, qPrintable(QString("\"%1\" is drawn at %2 %").arg(drawn).arg(100 * fit.stretch)));
+    }
+}
+
+// The report's positions are the tops of character cells, as Windows prints
+// them: the baseline lies the font's Windows ascent below, for the program's
+// Tahoma 2049/2048 em (usWinAscent over unitsPerEm), 3.53 mm at 10 pt; Qt's
+// own ascent for this font is the typographic one, 0.765 em.
+void TestReportNoPrinter::baselineLiesTheWindowsAscentBelowTheTop() {
+    QCOMPARE(EnsureTahoma(), QString("Tahoma"));
+    const ReportFonts fonts(test::MeasuringDevice());
+    for (const bool bold : {false, true}) {
+        const ReportFont font{kReportFontName, static_cast<int>(kReportFontSize), bold, false};
+        const double ascent = fonts.CellAscentTwips(font);
+        QVERIFY2(std::abs(ascent - 2049.0 / 2048.0 * 10 * 20) < 0.01, qPrintable(QString::number(ascent)));
+        // Qt's ascent would put every line 0.82 mm (46 twips) higher.
+        const QFontMetricsF qt(fonts.Font(font), const_cast<QPaintDevice*>(test::MeasuringDevice()));
+        const double qtAscent = qt.ascent() / test::MeasuringDevice()->logicalDpiY() * kTwipsPerInch;
+        QVERIFY2(ascent - qtAscent > 40, qPrintable(QString("%1 against %2 twips").arg(ascent).arg(qtAscent)));
     }
 }
 
