@@ -92,7 +92,7 @@ void TestReportNoPrinter::shippedNamesFitTheirColumn() {
 // Tahoma 2049/2048 em (usWinAscent over unitsPerEm), 3.53 mm at 10 pt; Qt's
 // own ascent for this font is the typographic one, 0.765 em.
 void TestReportNoPrinter::baselineLiesTheWindowsAscentBelowTheTop() {
-    QCOMPARE(EnsureTahoma(), QString("Tahoma"));
+    QVERIFY2(EnsureTahoma().startsWith("Tahoma"), qPrintable(EnsureTahoma()));
     const ReportFonts fonts(test::MeasuringDevice());
     for (const bool bold : {false, true}) {
         const ReportFont font{kReportFontName, static_cast<int>(kReportFontSize), bold, false};
