@@ -8,7 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -39,8 +42,8 @@ constexpr std::uint32_t kDatabaseSeed = 7;
 constexpr double kKeystrokeBudget = 50e-6;   // s, one keystroke in an ingredient field
 constexpr double kCalculateBudget = 100e-6;  // s, Calculate with all four calculations
 constexpr double kReportBudget = 100e-6;     // s, laying out the report
-// Highest ratio of loading the database to reading its bytes.
-constexpr double kLoadRatio = 3.0;
+// Highest ratio of loading the database to the reference loader.
+constexpr double kLoadRatio = 1.5;
 
 // ---------------------------------------------------------------------------
 // A database of kDatabaseLines ingredients, written once per run.
@@ -102,7 +105,110 @@ const GeneratedDatabase& Database() {
     return db;
 }
 
-// The floor: every byte of the file into memory, in the loader's chunks.
+// The floor: the same work done the simplest fast way, in one pass and with
+// nothing the program does not need. The whole file is read at once; every
+// line is decoded (hexadecimal digits from a table, the key taken from the
+// front and back as the selector says, subtracted and added in turn with the
+// wrap by 255), split at ";" and its five numbers converted with
+// std::from_chars, into the same table of records the program fills. It does
+// not check for bad lines, count them, accept "," as a decimal mark or look
+// for the file elsewhere, and it assumes the file's lines end in CR LF or LF.
+constexpr std::array<signed char, 256> kReferenceHex = [] {
+    std::array<signed char, 256> table{};
+    for (auto& v : table) v = -1;
+    for (int c = '0'; c <= '9'; ++c) table[static_cast<std::size_t>(c)] = static_cast<signed char>(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c) table[static_cast<std::size_t>(c)] = static_cast<signed char>(c - 'A' + 10);
+    for (int c = 'a'; c <= 'f'; ++c) table[static_cast<std::size_t>(c)] = static_cast<signed char>(c - 'a' + 10);
+    return table;
+}();
+
+ProductTable ReferenceLoad(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const auto size = static_cast<std::size_t>(std::filesystem::file_size(path));
+    std::string file(size, '\0');
+    in.read(file.data(), static_cast<std::streamsize>(size));
+
+    ProductTable table;
+    std::string decoded;
+    const auto* p = reinterpret_cast<const unsigned char*>(file.data());
+    const unsigned char* const end = p + file.size();
+    while (p < end) {
+        const auto* eol = static_cast<const unsigned char*>(std::memchr(p, '\n', std::size_t(end - p)));
+        const unsigned char* lineEnd = eol ? eol : end;
+        const unsigned char* next = eol ? eol + 1 : end;
+        if (lineEnd > p && lineEnd[-1] == '\r') --lineEnd;
+        if (lineEnd - p < 10) {
+            p = next;
+            continue;
+        }
+        // The key: character n at the front when bit 8 - n of the selector is set, else at the back.
+        const int selector = kReferenceHex[p[0]] * 16 + kReferenceHex[p[1]];
+        int key[8];
+        const unsigned char* front = p + 2;
+        const unsigned char* back = lineEnd;
+        for (int n = 8; n >= 1; --n) key[n - 1] = ((selector >> (8 - n)) & 1) ? *front++ : *--back;
+        const int step[8] = {-key[0], key[1], -key[2], key[3], -key[4], key[5], -key[6], key[7]};
+        const std::size_t pairs = std::size_t(back - front) / 2;
+        decoded.resize(pairs);
+        for (std::size_t n = 0; n < pairs; ++n) {
+            int m = kReferenceHex[front[2 * n]] * 16 + kReferenceHex[front[2 * n + 1]] + step[n % 8];
+            m += (m < 0 ? 255 : 0) - (m > 255 ? 255 : 0);
+            decoded[n] = static_cast<char>(m);
+        }
+
+        // Seven fields: two texts, five numbers.
+        ProductRecord& rec = table.emplace_back();
+        const char* f = decoded.data();
+        const char* const fend = f + decoded.size();
+        auto field = [&] {
+            const char* semi = static_cast<const char*>(std::memchr(f, ';', std::size_t(fend - f)));
+            const std::string_view text(f, std::size_t((semi ? semi : fend) - f));
+            f = semi ? semi + 1 : fend;
+            return text;
+        };
+        rec.Categorie = field();
+        rec.Bestanddeel = field();
+        for (double* number : {&rec.Vriespunt, &rec.SHA, &rec.SHB, &rec.Latent, &rec.Densiteit}) {
+            const std::string_view text = field();
+            if (std::from_chars(text.data(), text.data() + text.size(), *number).ec != std::errc())
+                *number = kMissingValue;
+        }
+        p = next;
+    }
+    return table;
+}
+
+// The reference must fill the same table as the program, or it is no floor.
+bool SameTable(const ProductTable& a, const ProductTable& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const ProductRecord& x = a[i];
+        const ProductRecord& y = b[i];
+        if (x.Categorie != y.Categorie || x.Bestanddeel != y.Bestanddeel || x.Vriespunt != y.Vriespunt ||
+            x.SHA != y.SHA || x.SHB != y.SHB || x.Latent != y.Latent || x.Densiteit != y.Densiteit)
+            return false;
+    }
+    return true;
+}
+
+void BM_ReferenceLoad(benchmark::State& state) {
+    const auto& db = Database();
+    ProductDatabase program;
+    program.LoadProducts(db.path());
+    if (!SameTable(ReferenceLoad(db.path()), program.Products)) {
+        state.SkipWithError("the reference loader's table differs from the program's");
+        return;
+    }
+    for (auto _ : state) {
+        ProductTable table = ReferenceLoad(db.path());
+        if (table.size() != static_cast<std::size_t>(kDatabaseLines)) state.SkipWithError("wrong line count");
+        benchmark::DoNotOptimize(table.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * db.size()));
+}
+BENCHMARK(BM_ReferenceLoad)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly();
+
+// For comparison: every byte of the file into memory, in the loader's chunks.
 void BM_ReadDatabaseBytes(benchmark::State& state) {
     const auto& db = Database();
     std::string chunk(kReadChunk, '\0');
@@ -243,7 +349,9 @@ int main(int argc, char** argv) {
     std::printf("\nGenerated database: %d lines, %zu bytes.\n", kDatabaseLines, Database().size());
     const int missed = lnc::bench::PrintVerdicts(
         reporter, {
-                      {"Loading a 10,001-line database", "BM_LoadDatabase", "BM_ReadDatabaseBytes", kLoadRatio},
+                      {"Loading a 10,001-line database", "BM_LoadDatabase", "BM_ReferenceLoad", kLoadRatio},
+                      {"  the same, against reading its bytes", "BM_LoadDatabase", "BM_ReadDatabaseBytes", kLoadRatio,
+                       false},
                       {"  the same, against reading its lines", "BM_LoadDatabase", "BM_ReadDatabaseLines", kLoadRatio,
                        false},
                       {"One keystroke in an ingredient field", "BM_IngredientKeystroke", "", kKeystrokeBudget},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -49,7 +51,23 @@ std::string quotedFileName() { return std::string("\"") + kProductsFileName + "\
 
 std::string lineCount(long n) { return std::to_string(n) + (n == 1 ? " line" : " lines"); }
 
-void storeNumber(double& column, std::string_view field) { column = DatabaseNumber(field).value_or(kMissingValue); }
+// The form every number of a delivered file takes: an optional minus and
+// digits with at most one "." among them. For that form DatabaseNumber comes
+// down to std::from_chars on the text as it stands, so the loader converts it
+// directly; std::from_chars in fixed form reads nothing else whole (no blank,
+// plus or exponent) except infinity and NaN, which are turned back. Anything
+// else, a "," as the mark too, takes the full way. False when `field` is not
+// of that form.
+bool plainNumber(std::string_view field, double& value) {
+    const char* const end = field.data() + field.size();
+    const auto [stop, ec] = std::from_chars(field.data(), end, value, std::chars_format::fixed);
+    return ec == std::errc() && stop == end && std::isfinite(value);
+}
+
+void storeNumber(double& column, std::string_view field, bool plainMark) {
+    if (plainMark && plainNumber(field, column)) return;
+    column = DatabaseNumber(field).value_or(kMissingValue);
+}
 
 // Splits a file's bytes into lines: a line ends at LF, at CR LF or at a lone
 // CR; the last line may lack its end. Lines longer than kMaxStoredLineLength
@@ -162,19 +180,27 @@ bool decodeLineInto(std::string_view stored, std::string& out) {
     std::array<int, kKeyLength> step{};
     for (std::size_t j = 0; j < kKeyLength; ++j) step[j] = (j % 2 == 0) ? -int(key[j]) : int(key[j]);
 
-    out.resize(body.size() / 2);
+    const std::size_t count = body.size() / 2;
+    out.resize(count);
     const auto* in = reinterpret_cast<const unsigned char*>(body.data());
+    auto* decoded = reinterpret_cast<unsigned char*>(out.data());
     int bad = 0;  // negative once any character of a pair is not a hexadecimal digit
-    for (std::size_t n = 0; n < out.size(); ++n) {
+    const auto pair = [&](std::size_t n, int keyStep) {
         const int h = kHexValue[in[2 * n]];
         const int l = kHexValue[in[2 * n + 1]];
         bad |= h | l;
-        int m = h * 16 + l + step[n % kKeyLength];
+        int m = h * 16 + l + keyStep;
         // The wrap, written without branches: which way a byte wraps is as
         // good as random, and a mispredicted branch costs more than both sums.
         m += (m < 0 ? kWrap : 0) - (m > kByteMax ? kWrap : 0);
-        out[n] = static_cast<char>(static_cast<unsigned char>(m));
-    }
+        decoded[n] = static_cast<unsigned char>(m);
+    };
+    // Whole rounds of the eight keys first, where each pair's key is known
+    // without counting, then the pairs left over.
+    std::size_t n = 0;
+    for (; n + kKeyLength <= count; n += kKeyLength)
+        for (std::size_t j = 0; j < kKeyLength; ++j) pair(n + j, step[j]);
+    for (; n < count; ++n) pair(n, step[n % kKeyLength]);
     return bad >= 0;
 }
 
@@ -219,14 +245,17 @@ ProductRecord SplitRecordLine(std::string_view recordLine) {
     }
     fields[static_cast<std::size_t>(count++)] = recordLine.substr(start);
 
+    // The short way for numbers holds for the two usual decimal marks.
+    const std::string& mark = DecimalSeparator();
+    const bool plainMark = mark == "." || mark == ",";
     ProductRecord rec;
     if (count > 0) rec.Categorie = std::string(fields[0]);
     if (count > 1) rec.Bestanddeel = std::string(fields[1]);
-    if (count > 2) storeNumber(rec.Vriespunt, fields[2]);
-    if (count > 3) storeNumber(rec.SHA, fields[3]);
-    if (count > 4) storeNumber(rec.SHB, fields[4]);
-    if (count > 5) storeNumber(rec.Latent, fields[5]);
-    if (count > 6) storeNumber(rec.Densiteit, fields[6]);
+    if (count > 2) storeNumber(rec.Vriespunt, fields[2], plainMark);
+    if (count > 3) storeNumber(rec.SHA, fields[3], plainMark);
+    if (count > 4) storeNumber(rec.SHB, fields[4], plainMark);
+    if (count > 5) storeNumber(rec.Latent, fields[5], plainMark);
+    if (count > 6) storeNumber(rec.Densiteit, fields[6], plainMark);
     return rec;
 }
 
