@@ -1,18 +1,25 @@
 // lnc-bench-startup: how long the calculator takes to put its introduction
-// dialog on screen, and how much memory it needs for it, set against a
-// minimal Qt Widgets program that shows an empty window on the same machine.
+// dialog on screen, and how much memory it needs for it, set against the
+// floor: a minimal Qt Widgets program that shows one window with one line of
+// text, on the same machine in the same run.
 //
 //   lnc-bench-startup [RUNS]
 //
-// Each run starts the probes (next to this program) as fresh processes, one
-// after the other, the order turning from run to run, headless
-// (QT_QPA_PLATFORM=offscreen): the calculator's start-up, the empty window,
-// and for information a window with one line of text. For each process it
-// takes the wall time from fork to the probe's "shown" line (written once the
-// window has been exposed and painted), the wall time to its exit, and its
-// peak resident memory as wait4() reports it. The medians are compared;
-// exit status 1 when a ratio of the calculator to the empty window is above
-// its mark.
+// Each round starts the probes (next to this program) as fresh processes, one
+// after the other, the order turning from round to round: the calculator's
+// start-up, the window with one line of text (the floor) and, for information,
+// an empty window. For each process it takes the wall time from fork to the
+// probe's "shown" line (written once the window has been exposed and
+// painted), the wall time to its exit, and its peak resident memory as
+// wait4() reports it. Every platform is measured in turn: offscreen
+// (QT_QPA_PLATFORM=offscreen, drawing into memory) and, when DISPLAY is set,
+// xcb on that X server (scripts/bench.sh starts an Xvfb for it).
+//
+// The verdict takes, per round, the calculator's figure divided by the
+// floor's of the same round, and the median of those ratios: the machine's
+// load moves both alike within a round, far less than from one round to the
+// next. The ratio of the medians is shown beside it. Exit status 1 when a
+// judged ratio is above its mark.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -33,11 +40,11 @@
 namespace {
 
 // Runs of each probe when none is given.
-constexpr int kDefaultRuns = 15;
+constexpr int kDefaultRuns = 31;
 // Runs of each probe before measuring, to fill the file cache.
 constexpr int kWarmUpRuns = 2;
-// Highest ratio of the calculator to the empty window, in time and in memory.
-constexpr double kMaxRatio = 1.3;
+// Highest ratio of the calculator to the floor, in time and in memory.
+constexpr double kMaxRatio = 1.10;
 // A probe that has not shown its window by then is stopped and counted failed.
 constexpr int kProbeTimeoutMs = 30000;
 
@@ -104,18 +111,87 @@ double Median(std::vector<T> values) {
     return n % 2 ? double(values[n / 2]) : (double(values[n / 2 - 1]) + double(values[n / 2])) / 2;
 }
 
-struct Summary {
-    double shownMs, exitMs, peakMiB;
+struct Probe {
+    const char* label;
+    std::string program;
+    std::vector<Sample> samples;
 };
 
-Summary Summarise(const std::vector<Sample>& samples) {
-    std::vector<double> shown, exited, peak;
-    for (const Sample& s : samples) {
-        shown.push_back(s.shownMs);
-        exited.push_back(s.exitMs);
-        peak.push_back(double(s.peakKiB) / 1024);
+enum ProbeIndex { kCalculator, kFloor, kEmpty };
+
+// The median over the rounds of calculator / probe `k`, for one figure.
+template <typename Figure>
+double MedianRatio(const std::vector<Probe>& probes, int k, Figure figure) {
+    std::vector<double> ratios;
+    const std::vector<Sample>& calc = probes[kCalculator].samples;
+    const std::vector<Sample>& other = probes[std::size_t(k)].samples;
+    for (std::size_t r = 0; r < calc.size() && r < other.size(); ++r)
+        if (figure(other[r]) > 0) ratios.push_back(figure(calc[r]) / figure(other[r]));
+    return Median(ratios);
+}
+
+template <typename Figure>
+double MedianOf(const std::vector<Sample>& samples, Figure figure) {
+    std::vector<double> values;
+    for (const Sample& s : samples) values.push_back(figure(s));
+    return Median(values);
+}
+
+// Measures the probes under one platform; returns how many judged figures
+// missed their mark, or -1 when a probe failed.
+int MeasurePlatform(const char* platform, std::vector<Probe> probes, int runs) {
+    setenv("QT_QPA_PLATFORM", platform, 1);
+    Sample sample;
+    for (int k = 0; k < kWarmUpRuns; ++k) {
+        for (const Probe& probe : probes) {
+            if (!RunProbe(probe.program, sample)) {
+                std::fprintf(stderr, "lnc-bench-startup: %s did not show its window (%s)\n", probe.program.c_str(),
+                             platform);
+                return -1;
+            }
+        }
     }
-    return {Median(shown), Median(exited), Median(peak)};
+
+    std::printf("== Platform %s\n", platform);
+    std::printf("%5s  %-11s %10s %10s %10s\n", "round", "program", "shown ms", "exit ms", "peak MiB");
+    for (int run = 0; run < runs; ++run) {
+        for (std::size_t k = 0; k < probes.size(); ++k) {
+            Probe& probe = probes[(k + std::size_t(run)) % probes.size()];
+            if (!RunProbe(probe.program, sample)) {
+                std::fprintf(stderr, "lnc-bench-startup: round %d of %s failed (%s)\n", run + 1,
+                             probe.program.c_str(), platform);
+                return -1;
+            }
+            probe.samples.push_back(sample);
+            std::printf("%5d  %-11s %10.1f %10.1f %10.1f\n", run + 1, probe.label, sample.shownMs, sample.exitMs,
+                        double(sample.peakKiB) / 1024);
+        }
+    }
+
+    std::printf("\nMedians of %d rounds, platform %s; the ratios are to the floor (one line of text):\n", runs,
+                platform);
+    std::printf("%-30s %10s %10s %9s %9s  %-8s %-7s %10s %9s\n", "figure", "calculator", "floor", "ratio",
+                "of meds", "target", "verdict", "empty", "ratio");
+    int missed = 0;
+    auto line = [&](const char* figure, auto value, const char* unit, bool judged) {
+        const double calc = MedianOf(probes[kCalculator].samples, value);
+        const double floor = MedianOf(probes[kFloor].samples, value);
+        const double empty = MedianOf(probes[kEmpty].samples, value);
+        const double ratio = MedianRatio(probes, kFloor, value);
+        const bool within = ratio <= kMaxRatio;
+        if (judged && !within) ++missed;
+        char target[16] = "";
+        if (judged) std::snprintf(target, sizeof target, "<= %.2fx", kMaxRatio);
+        std::printf("%-30s %7.1f %-2s %7.1f %-2s %8.3fx %8.3fx  %-8s %-7s %7.1f %-2s %8.3fx\n", figure, calc, unit,
+                    floor, unit, ratio, calc / floor, target, judged ? (within ? "ok" : "MISSED") : "", empty, unit,
+                    MedianRatio(probes, kEmpty, value));
+    };
+    line("start-up to the window shown", [](const Sample& s) { return s.shownMs; }, "ms", true);
+    line("start-up to the process ended", [](const Sample& s) { return s.exitMs; }, "ms", false);
+    line("peak resident memory", [](const Sample& s) { return double(s.peakKiB) / 1024; }, "Mi", true);
+    std::printf("(\"ratio\": the median of the per-round ratios, the verdict's figure; \"of meds\": the ratio of the\n"
+                " medians; \"empty\": an empty window, for information, with the calculator's ratio to it)\n\n");
+    return missed;
 }
 
 }  // namespace
@@ -128,58 +204,31 @@ int main(int argc, char* argv[]) {
     }
     if (argc == 2) runs = std::max(1, std::atoi(argv[1]));
     const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
-    struct Probe {
-        const char* label;
-        std::string program;
-        std::vector<Sample> samples;
+    const std::vector<Probe> probes = {{"calculator", (here / "lnc-startup-probe-app").string(), {}},
+                                       {"floor", (here / "lnc-startup-probe-text").string(), {}},
+                                       {"empty", (here / "lnc-startup-probe-empty").string(), {}}};
+
+    std::vector<const char*> platforms = {"offscreen"};
+    const char* display = std::getenv("DISPLAY");
+    if (display && *display)
+        platforms.push_back("xcb");
+    else
+        std::printf("(DISPLAY is not set: xcb is not measured; scripts/bench.sh starts an Xvfb for it)\n\n");
+
+    struct Verdict {
+        const char* platform;
+        int missed;
     };
-    std::vector<Probe> probes = {{"calculator", (here / "lnc-startup-probe-app").string(), {}},
-                                 {"empty", (here / "lnc-startup-probe-empty").string(), {}},
-                                 {"text", (here / "lnc-startup-probe-text").string(), {}}};
-    // All probes draw into memory, not on a display.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-
-    Sample sample;
-    for (int k = 0; k < kWarmUpRuns; ++k) {
-        for (const Probe& probe : probes) {
-            if (!RunProbe(probe.program, sample)) {
-                std::fprintf(stderr, "lnc-bench-startup: %s did not show its window\n", probe.program.c_str());
-                return 2;
-            }
-        }
+    std::vector<Verdict> verdicts;
+    for (const char* platform : platforms) {
+        const int missed = MeasurePlatform(platform, probes, runs);
+        if (missed < 0) return 2;
+        verdicts.push_back({platform, missed});
     }
-
-    std::printf("%4s  %-11s %10s %10s %10s\n", "run", "program", "shown ms", "exit ms", "peak MiB");
-    for (int run = 0; run < runs; ++run) {
-        for (std::size_t k = 0; k < probes.size(); ++k) {
-            Probe& probe = probes[(k + std::size_t(run)) % probes.size()];
-            if (!RunProbe(probe.program, sample)) {
-                std::fprintf(stderr, "lnc-bench-startup: run %d of %s failed\n", run + 1, probe.program.c_str());
-                return 2;
-            }
-            probe.samples.push_back(sample);
-            std::printf("%4d  %-11s %10.1f %10.1f %10.1f\n", run + 1, probe.label, sample.shownMs, sample.exitMs,
-                        double(sample.peakKiB) / 1024);
-        }
-    }
-
-    const Summary a = Summarise(probes[0].samples), e = Summarise(probes[1].samples), t = Summarise(probes[2].samples);
-    std::printf("\nMedians of %d runs each (headless, QT_QPA_PLATFORM=offscreen):\n", runs);
-    std::printf("%-32s %11s %11s %8s  %-7s %-8s %11s %8s\n", "figure", "calculator", "empty", "ratio", "target",
-                "verdict", "one text", "ratio");
     int missed = 0;
-    auto line = [&](const char* figure, double calc, double floor, double text, const char* unit, bool judged) {
-        const double ratio = calc / floor;
-        const bool within = ratio <= kMaxRatio;
-        if (judged && !within) ++missed;
-        char target[16] = "";
-        if (judged) std::snprintf(target, sizeof target, "<= %.1fx", kMaxRatio);
-        std::printf("%-32s %8.1f %-2s %8.1f %-2s %7.2fx  %-7s %-8s %8.1f %-2s %7.2fx\n", figure, calc, unit, floor, unit,
-                    ratio, target, judged ? (within ? "ok" : "MISSED") : "", text, unit, text / floor);
-    };
-    line("start-up to the window shown", a.shownMs, e.shownMs, t.shownMs, "ms", true);
-    line("start-up to the process ended", a.exitMs, e.exitMs, t.exitMs, "ms", false);
-    line("peak resident memory", a.peakMiB, e.peakMiB, t.peakMiB, "Mi", true);
-    std::printf("(\"one text\": a window with one line of text, for comparison; its ratio is to the empty window)\n");
+    for (const Verdict& v : verdicts) {
+        std::printf("%-10s %s\n", v.platform, v.missed == 0 ? "every mark met" : "a mark MISSED");
+        missed += v.missed;
+    }
     return missed == 0 ? 0 : 1;
 }

@@ -12,12 +12,15 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 
 #include <QApplication>
 #include <QWidget>
 #include <QWindow>
+
+#include "startup/resident_maps.h"
 
 namespace lnc::bench {
 
@@ -34,6 +37,8 @@ protected:
         if (!window || !window->isExposed() || !wanted_(window)) return false;
         seen_ = true;
         static_cast<QObject*>(window)->event(event);  // painted and flushed on return
+        // LNC_PROBE_MAPS=1: where the resident memory lies at this moment.
+        if (const char* maps = std::getenv("LNC_PROBE_MAPS"); maps && *maps == '1') PrintLargestMappings(40);
         std::fputs("shown\n", stdout);
         std::fflush(stdout);
         QCoreApplication::exit(0);  // ends nested loops (a modal dialog's) too
