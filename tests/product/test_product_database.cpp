@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -313,6 +314,29 @@ private slots:
             QCOMPARE(bytes(r.Categorie), cat);
             QCOMPARE(bytes(r.Bestanddeel), prod);
             QCOMPARE((QList<double>{r.Vriespunt, r.SHA, r.SHB, r.Latent, r.Densiteit}), numbers);
+        }
+    }
+
+    // The loader reads the usual plain numbers the short way; every field must
+    // come out exactly as DatabaseNumber reads it, sign of zero included, on
+    // both sides of that short way's edge.
+    void recordNumbersAsDatabaseNumber_data() {
+        QTest::addColumn<QByteArray>("field");
+        for (const char* f : {"-2.2", "1041", "-0", "0.0", ".5", "5.", "-.5", "007.50", "1,5", "-1,5", "+1.5", " 1.5",
+                              "1.5 ", "1e3", "1.5E-2", "inf", "-inf", "nan", "infinity", "0x10", "1.5.", "1..5", "--1",
+                              "-", ".", "", "1,2.3", "12345678901234567890123456789012345678901234567890",
+                              "0.1000000000000000055511151231257827021181583404541015625"})
+            QTest::newRow(*f ? f : "(empty)") << QByteArray(f);
+    }
+    void recordNumbersAsDatabaseNumber() {
+        QFETCH(QByteArray, field);
+        MarkGuard guard;
+        for (const char* mark : kMarks) {
+            SetDecimalSeparator(mark);
+            const ProductRecord r = SplitRecordLine(str("A;B;1;2;3;4;" + field));
+            const double expected = DatabaseNumber(str(field)).value_or(kMissingValue);
+            QVERIFY2(std::memcmp(&r.Densiteit, &expected, sizeof expected) == 0,
+                     qPrintable(QString("mark %1: %2 instead of %3").arg(mark).arg(r.Densiteit).arg(expected)));
         }
     }
 
