@@ -8,8 +8,9 @@
 // The build uses it for the icon theme's PNG sizes of the application icon
 // and for the copies of text-heavy pictures that windows show at a fixed size
 // (see src/CMakeLists.txt). The bands are what ui::Picture draws from (see
-// src/app/ui/picture.cpp): each is a 4-byte big-endian length followed by
-// qCompress()ed premultiplied ARGB32 pixels of up to kBandRows rows, in this
+// src/app/ui/picture.cpp): each is a 4-byte big-endian length, a 4-byte
+// big-endian row count (up to kBandRows) and the premultiplied ARGB32 pixels
+// of those rows as runs of repeated pixels and of pixels as they are, in this
 // machine's byte order. It needs no display.
 
 #include <QDir>
@@ -23,22 +24,66 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "app/ui/fonts.h"
 
 namespace {
 
-// Rows per band: a band is inflated whole whenever any of its rows is painted.
+// Rows per band: a band is decoded whole whenever any of its rows is painted.
 constexpr int kBandRows = 32;
+// A word that starts a run of one repeated pixel has this bit set.
+constexpr quint32 kRunFlag = 0x80000000U;
+// Shorter repeats are cheaper as literal pixels.
+constexpr int kShortestRun = 3;
+
+void AppendBigEndian(QByteArray& out, quint32 value) {
+    const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    out.append(bytes, 4);
+}
+
+void AppendWord(QByteArray& out, quint32 word) { out.append(reinterpret_cast<const char*>(&word), 4); }
+
+// The pixels of `rows` rows from `top` on, as runs: a word holding a count
+// with kRunFlag, then the pixel to repeat that many times; or a word holding
+// a count without it, then that many pixels as they are.
+QByteArray RunLengths(const QImage& image, int top, int rows) {
+    std::vector<quint32> pixels;
+    for (int y = top; y < top + rows; ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        pixels.insert(pixels.end(), line, line + image.width());
+    }
+    QByteArray out;
+    std::size_t literalStart = 0;
+    auto flushLiterals = [&](std::size_t upTo) {
+        if (upTo == literalStart) return;
+        AppendWord(out, quint32(upTo - literalStart));
+        out.append(reinterpret_cast<const char*>(pixels.data() + literalStart),
+                   qsizetype((upTo - literalStart) * sizeof(quint32)));
+    };
+    std::size_t i = 0;
+    while (i < pixels.size()) {
+        std::size_t j = i + 1;
+        while (j < pixels.size() && pixels[j] == pixels[i]) ++j;
+        if (j - i >= std::size_t(kShortestRun)) {
+            flushLiterals(i);
+            AppendWord(out, kRunFlag | quint32(j - i));
+            AppendWord(out, pixels[i]);
+            literalStart = j;
+        }
+        i = j;
+    }
+    flushLiterals(pixels.size());
+    return out;
+}
 
 QByteArray Bands(const QImage& image) {
     QByteArray out;
     for (int top = 0; top < image.height(); top += kBandRows) {
         const int rows = std::min(kBandRows, image.height() - top);
-        const QByteArray band = qCompress(image.constScanLine(top), qsizetype(image.bytesPerLine()) * rows, 9);
-        const auto length = static_cast<quint32>(band.size());
-        const char header[4] = {char(length >> 24), char(length >> 16), char(length >> 8), char(length)};
-        out.append(header, 4);
+        const QByteArray band = RunLengths(image, top, rows);
+        AppendBigEndian(out, quint32(band.size()) + 4);
+        AppendBigEndian(out, quint32(rows));
         out.append(band);
     }
     return out;

@@ -2,15 +2,22 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPixmapCache>
 #include <QResource>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
+#include <QApplication>
 
+#include <algorithm>
 #include <cstring>
 
 namespace lnc::ui {
@@ -27,13 +34,48 @@ QSvgRenderer* SharedRenderer(const QString& resource) {
 }
 
 // A copy drawn at build time is a series of bands of rows, top to bottom,
-// each a 4-byte big-endian length and then that many bytes of qCompress()ed
-// raw premultiplied ARGB32 pixels (in the build machine's byte order), and the
-// resource compiler stores it as it is. Painting inflates only the bands it
-// needs, one at a time, so no whole copy of the picture is ever held: a PNG
-// would be decoded whole, and through QImageReader, which loads every image
-// format plugin on the system before it decodes the first PNG.
-constexpr int kBandLengthBytes = 4;
+// each a 4-byte big-endian length, then (counted in that length) a 4-byte
+// big-endian row count and the band's raw premultiplied ARGB32 pixels (in the
+// build machine's byte order) as runs: a word with kRunFlag set holds a count
+// and is followed by the one pixel repeated that many times; a word without it
+// holds a count and is followed by that many pixels. The resource compiler
+// stores the bands as they are. Painting decodes only the bands it needs, one
+// at a time, into one band's worth of memory: most of the picture is runs of
+// one colour, so this costs hardly more than copying the pixels. A zlib copy
+// took as long as the rest of the dialog to inflate; a PNG would also be
+// decoded whole, and through QImageReader, which loads every image format
+// plugin on the system before it decodes the first PNG.
+constexpr int kBandHeaderBytes = 4;
+constexpr quint32 kRunFlag = 0x80000000U;
+
+quint32 BigEndianAt(const uchar* p) { return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | p[3]; }
+
+// Decodes the runs of [from, to) into exactly `count` pixels at `out`; false
+// when they do not make up exactly that many.
+bool DecodeRuns(const uchar* from, const uchar* to, quint32* out, qsizetype count) {
+    quint32* const end = out + count;
+    while (from < to) {
+        if (to - from < 4) return false;
+        quint32 word;
+        std::memcpy(&word, from, 4);
+        from += 4;
+        const qsizetype n = qsizetype(word & ~kRunFlag);
+        if (n > end - out) return false;
+        if (word & kRunFlag) {
+            if (to - from < 4) return false;
+            quint32 pixel;
+            std::memcpy(&pixel, from, 4);
+            from += 4;
+            std::fill_n(out, n, pixel);
+        } else {
+            if ((to - from) / 4 < n) return false;
+            std::memcpy(out, from, std::size_t(n) * 4);
+            from += n * 4;
+        }
+        out += n;
+    }
+    return out == end;
+}
 
 QByteArray PrerenderedBands(const QString& resource, QSize deviceSize) {
     const QResource data(QStringLiteral(":/prerendered/%1_%2x%3.bands")
@@ -49,28 +91,25 @@ QByteArray PrerenderedBands(const QString& resource, QSize deviceSize) {
 // accepts; false when the bands do not make up a picture of `deviceSize`.
 template <typename Wanted, typename Draw>
 bool ForEachBand(const QByteArray& bands, QSize deviceSize, Wanted&& wanted, Draw&& draw) {
-    const qsizetype rowBytes = qsizetype(deviceSize.width()) * 4;
+    const qsizetype width = deviceSize.width();
+    QImage band;  // one band's pixels, reused
     qsizetype at = 0;
     int top = 0;
     while (at < bands.size()) {
-        if (bands.size() - at < kBandLengthBytes) return false;
+        if (bands.size() - at < 2 * kBandHeaderBytes) return false;
         const auto* p = reinterpret_cast<const uchar*>(bands.constData() + at);
-        const qsizetype length = (qsizetype(p[0]) << 24) | (qsizetype(p[1]) << 16) | (qsizetype(p[2]) << 8) | p[3];
-        at += kBandLengthBytes;
-        if (length > bands.size() - at) return false;
-        // qCompress() puts the inflated size first: the band's row count.
-        if (length < kBandLengthBytes) return false;
-        const qsizetype inflatedSize =
-            (qsizetype(p[4]) << 24) | (qsizetype(p[5]) << 16) | (qsizetype(p[6]) << 8) | p[7];
-        if (inflatedSize <= 0 || inflatedSize % rowBytes != 0) return false;
-        const int rows = static_cast<int>(inflatedSize / rowBytes);
-        if (top + rows > deviceSize.height()) return false;
+        const qsizetype length = BigEndianAt(p);
+        at += kBandHeaderBytes;
+        if (length < kBandHeaderBytes || length > bands.size() - at) return false;
+        const int rows = int(std::min<quint32>(BigEndianAt(p + kBandHeaderBytes), quint32(deviceSize.height())));
+        if (rows <= 0 || top + rows > deviceSize.height()) return false;
         if (wanted(top, rows)) {
-            const QByteArray pixels = qUncompress(p + kBandLengthBytes, length);
-            if (pixels.size() != inflatedSize) return false;
-            draw(QImage(reinterpret_cast<const uchar*>(pixels.constData()), deviceSize.width(), rows, rowBytes,
-                        QImage::Format_ARGB32_Premultiplied),
-                 top);
+            if (band.height() != rows) band = QImage(deviceSize.width(), rows, QImage::Format_ARGB32_Premultiplied);
+            if (band.isNull() || band.bytesPerLine() != width * 4) return false;
+            const uchar* runs = p + 2 * kBandHeaderBytes;
+            if (!DecodeRuns(runs, p + kBandHeaderBytes + length, reinterpret_cast<quint32*>(band.bits()), width * rows))
+                return false;
+            draw(band, top);
         }
         at += length;
         top += rows;
@@ -78,7 +117,63 @@ bool ForEachBand(const QByteArray& bands, QSize deviceSize, Wanted&& wanted, Dra
     return top == deviceSize.height();
 }
 
+class SvgIconEngine : public QIconEngine {
+public:
+    explicit SvgIconEngine(QString resource) : resource_(std::move(resource)) {}
+
+    QIconEngine* clone() const override { return new SvgIconEngine(resource_); }
+    QString key() const override { return QStringLiteral("lnc-svg"); }
+    bool isNull() override { return resource_.isEmpty(); }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        QSvgRenderer* svg = SharedRenderer(resource_);
+        if (!svg->isValid()) return {};
+        QSize actual = svg->defaultSize();
+        if (!actual.isNull()) actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const QString cacheKey = QStringLiteral("lnc-svg-icon:%1:%2x%3:%4")
+                                     .arg(resource_)
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(int(mode));
+        QPixmap pm;
+        if (QPixmapCache::find(cacheKey, &pm)) return pm;
+        const QSize actual = actualSize(size, mode, state);
+        if (actual.isEmpty()) return {};
+        QImage image(actual, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0x00000000);
+        {
+            QPainter painter(&image);
+            SharedRenderer(resource_)->render(&painter);
+        }
+        pm = QPixmap::fromImage(image);
+        // The disabled and selected looks come from the style, as for any icon.
+        if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            QStyleOption option(0);
+            option.palette = QGuiApplication::palette();
+            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pm, &option);
+            if (!generated.isNull()) pm = generated;
+        }
+        if (!pm.isNull()) QPixmapCache::insert(cacheKey, pm);
+        return pm;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        QSize size = rect.size();
+        if (painter->device()) size *= painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(size, mode, state));
+    }
+
+private:
+    QString resource_;
+};
+
 }  // namespace
+
+QIcon SvgIcon(const QString& resource) { return QIcon(new SvgIconEngine(resource)); }
 
 Picture::Picture(const QString& resource, QWidget* parent) : QWidget(parent) { setResource(resource); }
 

@@ -8,6 +8,7 @@
 // src/CMakeLists.txt.
 
 #include <QByteArray>
+#include <QIcon>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -49,5 +50,13 @@ private:
     QSize prerenderedFor_;   // device size the copy below was looked up for
     QByteArray prerendered_;  // the copy's bands, in place in the resources; empty when there is none
 };
+
+// An icon drawn from an SVG of the resources. Unlike QIcon(file), which
+// parses an SVG the moment the icon is made (and loads the SVG icon plugin to
+// do it), the SVG is parsed when the icon is first drawn, once per run, and
+// shared with the pictures that show it; a size drawn is kept in the pixmap
+// cache. It draws as QIcon(file) would: the picture scaled to fit the size
+// asked for, keeping its proportions, from the top-left corner.
+QIcon SvgIcon(const QString& resource);
 
 }  // namespace lnc::ui

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QIcon>
 
 #include "app/numbers.h"
 #include "app/ui/dlg_intro.h"
 #include "app/ui/fonts.h"
+#include "app/ui/picture.h"
 #include "wizard/ui/frm_main.h"
 
 namespace lnc {
@@ -22,7 +22,7 @@ void SetUpApplication(QApplication& app) {
     QFont font(EnsureTahoma());
     font.setPointSizeF(kFontPointSize);
     QApplication::setFont(font);
-    app.setWindowIcon(QIcon(kAppIcon));
+    app.setWindowIcon(ui::SvgIcon(kAppIcon));
 }
 
 void SetDecimalSeparatorFrom(const QLocale& locale) {

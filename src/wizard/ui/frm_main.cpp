@@ -101,7 +101,7 @@ void ShowStartOfLongText(QLineEdit* edit) {
 bool IsIngredientName(Field f) { return f >= Field::dfsCat1 && f <= Field::dfsProd5; }
 
 QIcon markerIcon(bool complete) {
-    return QIcon(complete ? ":/resources/tab_complete.svg" : ":/resources/tab_incomplete.svg");
+    return ui::SvgIcon(complete ? ":/resources/tab_complete.svg" : ":/resources/tab_incomplete.svg");
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ QIcon markerIcon(bool complete) {
 FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     setObjectName("frmMain");
     setWindowTitle(company::kProgramTitle);
-    setWindowIcon(QIcon(":/resources/app_icon.svg"));
+    setWindowIcon(ui::SvgIcon(":/resources/app_icon.svg"));
     resize(ui::Px(9375), ui::Px(6570));
     windows::Register(this);
 
