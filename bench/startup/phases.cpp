@@ -1,7 +1,8 @@
 // lnc-startup-phases [--maps]: where the start-up time goes. Runs the steps of the
 // start-up one by one in a single process, headless, and prints the time
 // each took, up to the introduction dialog on screen. The order of the steps
-// is that of StartUp (app/ui/start_up.cpp); this program only times them.
+// is that of StartUp (app/ui/start_up.cpp); this program only times them,
+// and then times the step StartUp takes once the dialog is on screen.
 // With --maps it also lists the mappings that hold the most resident memory
 // once the introduction dialog is on screen.
 
@@ -72,8 +73,8 @@ int main(int argc, char* argv[]) {
     Step("SetUpApplication (font, icon)");
     lnc::SetDecimalSeparatorFrom(QLocale::system());
     Step("decimal mark");
-    auto frmMain = std::make_unique<lnc::FrmMain>();
-    Step("frmMain built");
+    auto frmMain = std::make_unique<lnc::FrmMain>(nullptr, lnc::FrmMain::Contents::Deferred);
+    Step("frmMain made (controls deferred)");
     frmMain->show();
     Step("frmMain shown");
     frmMain->hide();
@@ -84,6 +85,9 @@ int main(int argc, char* argv[]) {
         dlgIntro.exec();
         Step("dlgIntro exposed and painted");
         if (QCoreApplication::arguments().contains(QStringLiteral("--maps"))) lnc::bench::PrintLargestMappings(25);
+        // What start-up does next, with the dialog on screen.
+        frmMain->EnsureContents();
+        Step("frmMain's controls built (after)");
     }
     frmMain.reset();
     Step("windows destroyed");

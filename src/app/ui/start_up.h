@@ -22,7 +22,9 @@ void SetDecimalSeparatorFrom(const QLocale& locale);
 
 // The start-up sequence: the decimal mark first, then the main window loaded
 // (shown and hidden at once, so it stays loaded out of sight), then the
-// introduction dialog, modal, owned by the main window. Returns the main
+// introduction dialog, modal, owned by the main window. The main window's
+// controls are built just after the dialog is on screen (or earlier, when
+// the dialog asks the main window for something first). Returns the main
 // window, visible, when the user made a choice; nullptr when the terms were
 // declined (the main window has then been unloaded).
 std::unique_ptr<FrmMain> StartUp(const QLocale& locale = QLocale::system());

@@ -106,13 +106,25 @@ QIcon markerIcon(bool complete) {
 
 }  // namespace
 
-FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
+FrmMain::FrmMain(QWidget* parent, Contents contents) : QWidget(parent) {
     setObjectName("frmMain");
     setWindowTitle(company::kProgramTitle);
     setWindowIcon(ui::SvgIcon(":/resources/app_icon.svg"));
     resize(ui::Px(9375), ui::Px(6570));
     windows::Register(this);
 
+    wizard_.showNumericMessage = [this] {
+        QMessageBox box(QMessageBox::Critical, company::kProgramTitle, kEnterNumericValue, QMessageBox::Ok, this);
+        box.setObjectName("msgEnterNumericValue");
+        box.exec();
+    };
+    wizard_.Load();
+    wizard_.TakeWritten();
+    if (contents == Contents::Now) EnsureContents();
+}
+
+void FrmMain::EnsureContents() {
+    if (SSTab1_) return;
     SSTab1_ = new QTabWidget(this);
     SSTab1_->setObjectName("SSTab1");
     SSTab1_->setGeometry(ui::Twips(120, 120, 9165, 6375));
@@ -160,13 +172,6 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     for (auto item : kVerpakkingItems) cmbVerpakking_->addItem(QString::fromUtf8(item.data(), int(item.size())));
     cmbVerpakking_->setCurrentIndex(-1);
     syncing_ = false;
-    wizard_.showNumericMessage = [this] {
-        QMessageBox box(QMessageBox::Critical, company::kProgramTitle, kEnterNumericValue, QMessageBox::Ok, this);
-        box.setObjectName("msgEnterNumericValue");
-        box.exec();
-    };
-    wizard_.Load();
-    wizard_.TakeWritten();
     SSTab1_->setCurrentIndex(kPageCustomer);
     SyncFromModel();
 
@@ -584,6 +589,7 @@ void FrmMain::WriteField(Field f, const QString& text) {
 QString FrmMain::FieldTextOf(Field f) const { return QString::fromStdString(FieldText(wizard_.in, f)); }
 
 void FrmMain::SyncFromModel() {
+    EnsureContents();
     const bool wasSyncing = syncing_;
     syncing_ = true;
     const ProjectInputs& in = wizard_.in;
@@ -746,7 +752,7 @@ void FrmMain::Calculate() {
 void FrmMain::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         wizard_.Activate();
-        SyncFromModel();
+        if (SSTab1_) SyncFromModel();  // deferred controls take the record's state when they are built
     }
     QWidget::changeEvent(event);
 }

@@ -31,7 +31,14 @@ namespace lnc {
 class FrmMain : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmMain(QWidget* parent = nullptr);
+    // Deferred: the window and its record are made (the lists, defaults and
+    // hidden pages of the load), its controls only by EnsureContents, which
+    // every call that needs them runs first. Start-up has them built once the
+    // introduction dialog is on screen, so that the dialog appears sooner.
+    enum class Contents { Now, Deferred };
+    explicit FrmMain(QWidget* parent = nullptr, Contents contents = Contents::Now);
+    // Builds the controls and brings them to the record's state, if not yet done.
+    void EnsureContents();
     ~FrmMain() override;
 
     Wizard& wizard() { return wizard_; }
@@ -66,6 +73,7 @@ public:
     // "Calculate": shows the results window and runs the chosen calculations.
     void Calculate();
 
+    // The controls; null while they are deferred (see Contents).
     QTabWidget* tabs() const { return SSTab1_; }
     QLineEdit* field(Field f) const { return fields_[static_cast<std::size_t>(f)]; }
 
