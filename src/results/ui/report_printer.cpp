@@ -97,10 +97,10 @@ ReportPrinter::ReportPrinter(QPagedPaintDevice& device) : device_(device), fonts
 void ReportPrinter::ApplyFont(QPainter& painter, const ReportFont& font) const { painter.setFont(fonts_.Font(font)); }
 
 double ReportPrinter::RightEdgeTwips() const {
-    const QPageLayout layout = device_.pageLayout();
+    QPageLayout layout = device_.pageLayout();
+    layout.setUnits(QPageLayout::Point);
     const double paper = layout.fullRectPoints().width() * kTwipsPerPoint;
-    const double unprintable = layout.minimumMargins().right() * kTwipsPerInch /
-                               (layout.units() == QPageLayout::Millimeter ? 25.4 : kPointsPerInch);
+    const double unprintable = layout.minimumMargins().right() * kTwipsPerPoint;
     return paper - std::max(kRightInsetTwips, unprintable);
 }
 
