@@ -166,6 +166,7 @@ bool ReportPrinter::Print(const std::vector<ReportOp>& ops, QString* error) {
         return false;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::LosslessImageRendering);
 
     // Twips to device pixels: 1440 twips to the inch.
     const double toPxX = device_.logicalDpiX() / kTwipsPerInch;

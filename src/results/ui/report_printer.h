@@ -18,7 +18,7 @@
 // least kMinEmblemDpi), the same rendering the screen shows. The artwork's
 // gloss is a gradient of varying transparency, which PDF output and printer
 // filters flatten wrongly (the top of the badge came out white); an opaque
-// image passes every print path unchanged.
+// image, stored without lossy compression, passes every print path unchanged.
 
 #include <QFont>
 #include <QImage>
