@@ -141,15 +141,19 @@ public:
                                      .arg(int(mode));
         QPixmap pm;
         if (QPixmapCache::find(cacheKey, &pm)) return pm;
-        const QSize actual = actualSize(size, mode, state);
-        if (actual.isEmpty()) return {};
-        QImage image(actual, QImage::Format_ARGB32_Premultiplied);
-        image.fill(0x00000000);
-        {
+        // The program's icon has copies drawn at build time for the sizes the
+        // window system asks for; they spare parsing and drawing the SVG. (A
+        // copy fills its size: only square pictures get copies for icons.)
+        QImage image = Picture::Prerendered(resource_, size);
+        if (image.isNull()) {
+            const QSize actual = actualSize(size, mode, state);
+            if (actual.isEmpty()) return {};
+            image = QImage(actual, QImage::Format_ARGB32_Premultiplied);
+            image.fill(0x00000000);
             QPainter painter(&image);
             SharedRenderer(resource_)->render(&painter);
         }
-        pm = QPixmap::fromImage(image);
+        pm = QPixmap::fromImage(std::move(image));
         // The disabled and selected looks come from the style, as for any icon.
         if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
             QStyleOption option(0);

@@ -20,6 +20,7 @@ using namespace lnc;
 namespace {
 
 constexpr const char* kIntroBackground = ":/resources/intro_background.svg";
+constexpr const char* kAppIcon = ":/resources/app_icon.svg";
 // Pixels may differ this much in a channel (anti-aliasing of the same shapes).
 constexpr int kChannelTolerance = 24;
 // Share of the pixels allowed beyond that tolerance.
@@ -62,6 +63,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::newRow("intro background") << QString(kIntroBackground) << QSize(589, 440);
         QTest::newRow("intro background, 2x") << QString(kIntroBackground) << QSize(1178, 880);
+        for (int side : {16, 32, 64, 128})
+            QTest::newRow(qPrintable(QString("program icon %1").arg(side))) << QString(kAppIcon) << QSize(side, side);
     }
     void copyLooksLikeTheSvg() {
         QFETCH(QString, resource);
@@ -74,9 +77,25 @@ private slots:
         QVERIFY2(share <= kDifferentShare, qPrintable(QString("%1 % of the pixels differ").arg(share * 100)));
     }
 
+    // The icon the window system gets is the same at the sizes with a copy
+    // and at those without, where the SVG is drawn.
+    void iconLooksLikeTheSvg_data() {
+        QTest::addColumn<int>("side");
+        for (int side : {16, 24, 32, 64, 128}) QTest::newRow(qPrintable(QString::number(side))) << side;
+    }
+    void iconLooksLikeTheSvg() {
+        QFETCH(int, side);
+        const QImage icon = ui::SvgIcon(kAppIcon).pixmap(QSize(side, side), 1.0).toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(icon.size(), QSize(side, side));
+        const double share = DifferentShare(icon, FromSvg(kAppIcon, icon.size()), icon.rect());
+        QVERIFY2(share <= kDifferentShare, qPrintable(QString("%1 % of the pixels differ").arg(share * 100)));
+    }
+
     // A picture of another size has no copy: the SVG is drawn.
     void noCopyForOtherSizes() {
         QVERIFY(ui::Picture::Prerendered(kIntroBackground, QSize(590, 440)).isNull());
+        QVERIFY(ui::Picture::Prerendered(kAppIcon, QSize(24, 24)).isNull());
         QVERIFY(ui::Picture::Prerendered(":/resources/emblem.svg", QSize(70, 70)).isNull());
     }
 
