@@ -1,6 +1,7 @@
 #include "summary.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <unistd.h>
 
@@ -37,6 +38,17 @@ double CollectingReporter::seconds(const std::string& name) const {
 double CollectingReporter::wallSeconds(const std::string& name) const {
     const Times* t = find(name);
     return t ? t->wall : 0;
+}
+
+void RecordVerdict(const std::string& figure, const std::string& measured, const std::string& against, double ratio,
+                   const std::string& target, bool within) {
+    const char* path = std::getenv("LNC_BENCH_VERDICTS");
+    if (!path || !*path) return;
+    std::FILE* f = std::fopen(path, "a");
+    if (!f) return;
+    std::fprintf(f, "%s|%s|%s|%.2fx|%s|%s\n", figure.c_str(), measured.c_str(), against.c_str(), ratio, target.c_str(),
+                 within ? "ok" : "MISSED");
+    std::fclose(f);
 }
 
 std::string HumanTime(double seconds) {
@@ -79,6 +91,7 @@ int PrintVerdicts(const CollectingReporter& reporter, const std::vector<Target>&
         const std::string shown = HumanTime(measured) + " (" + HumanTime(reporter.wallSeconds(t.benchmark)) + ")";
         std::printf("%-40s %-22s  %-24s %6.2fx  %-8s %s\n", t.figure.c_str(), shown.c_str(), against.c_str(), ratio,
                     target.c_str(), !t.judged ? "(for information)" : within ? "ok" : "MISSED");
+        if (t.judged) RecordVerdict(t.figure, HumanTime(measured), against, ratio, target, within);
     }
     return missed;
 }

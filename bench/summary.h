@@ -48,6 +48,12 @@ struct Target {
 // Prints the table and returns how many measured targets missed their mark.
 int PrintVerdicts(const CollectingReporter& reporter, const std::vector<Target>& targets);
 
+// Appends one judged figure to the file named by LNC_BENCH_VERDICTS, when set,
+// as a line "figure|measured|set against|ratio|target|verdict": scripts/bench.sh
+// gathers the verdicts of every benchmark program into one table at its end.
+void RecordVerdict(const std::string& figure, const std::string& measured, const std::string& against, double ratio,
+                   const std::string& target, bool within);
+
 // A duration for people: "812 ns", "3.41 us", "2.07 ms".
 std::string HumanTime(double seconds);
 

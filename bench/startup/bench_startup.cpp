@@ -37,6 +37,8 @@
 #include <string>
 #include <vector>
 
+#include "summary.h"
+
 namespace {
 
 // Runs of each probe when none is given.
@@ -185,6 +187,13 @@ int MeasurePlatform(const char* platform, std::vector<Probe> probes, int runs) {
         std::printf("%-30s %7.1f %-2s %7.1f %-2s %8.3fx %8.3fx  %-8s %-7s %7.1f %-2s %8.3fx\n", figure, calc, unit,
                     floor, unit, ratio, calc / floor, target, judged ? (within ? "ok" : "MISSED") : "", empty, unit,
                     MedianRatio(probes, kEmpty, value));
+        if (judged) {
+            char measured[32], against[48];
+            std::snprintf(measured, sizeof measured, "%.1f %s", calc, unit);
+            std::snprintf(against, sizeof against, "%.1f %s (floor)", floor, unit);
+            lnc::bench::RecordVerdict(std::string(figure) + " (" + platform + ")", measured, against, ratio, target,
+                                      within);
+        }
     };
     line("start-up to the window shown", [](const Sample& s) { return s.shownMs; }, "ms", true);
     line("start-up to the process ended", [](const Sample& s) { return s.exitMs; }, "ms", false);
