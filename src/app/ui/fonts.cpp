@@ -41,7 +41,11 @@ QString FindFamily() {
             // A Tahoma of another maker installed as well: Qt then tells them
             // apart by foundry ("Tahoma [Wine]"), and plain "Tahoma" could be
             // either, so the program names its own.
-            if (QFontInfo(QFont(kTahoma)).family() == kTahoma) return kTahoma;
+            // Asked at the windows' size, the face this loads is the one the
+            // first caption needs anyway, not one more.
+            QFont tahoma(kTahoma);
+            tahoma.setPointSizeF(kUiFontPointSize);
+            if (QFontInfo(tahoma).family() == kTahoma) return kTahoma;
             return QString("%1 [%2]").arg(kTahoma, kEmbeddedFoundry);
         }
     }

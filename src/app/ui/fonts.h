@@ -9,6 +9,9 @@
 
 namespace lnc {
 
+// The size of the typeface every window uses, in points.
+inline constexpr double kUiFontPointSize = 8.25;
+
 // Registers the embedded Tahoma with this process and returns the family to
 // ask for: "Tahoma" ("Tahoma [Wine]", family and foundry, where a Tahoma of
 // another maker is installed too), or the family of the system's sans-serif

@@ -17,8 +17,6 @@
 namespace lnc {
 namespace {
 
-// The windows are laid out for this size of the program's typeface.
-constexpr double kFontPointSize = 8.25;
 constexpr const char* kAppIcon = ":/resources/app_icon.svg";
 
 // Has the main window's controls built as soon as the introduction dialog is
@@ -51,7 +49,7 @@ private:
 
 void SetUpApplication(QApplication& app) {
     QFont font(EnsureTahoma());
-    font.setPointSizeF(kFontPointSize);
+    font.setPointSizeF(kUiFontPointSize);  // the windows are laid out for this size
     QApplication::setFont(font);
     app.setWindowIcon(ui::SvgIcon(kAppIcon));
 }

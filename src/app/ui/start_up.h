@@ -13,7 +13,7 @@ namespace lnc {
 class FrmMain;
 
 // The look every window shares, set before the first window exists: Tahoma
-// 8.25 pt (loaded from fonts-wine when not installed) and the program's icon.
+// 8.25 pt (the copy embedded in the program) and the program's icon.
 void SetUpApplication(QApplication& app);
 
 // The decimal mark of the locale: the character it writes between the units
