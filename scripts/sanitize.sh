@@ -5,10 +5,10 @@
 # is built with -fno-sanitize-recover and halts, and LeakSanitizer (part of
 # ASan) fails a test whose process ends with memory it never freed.
 #
-# Leak checking stays on for every test, the Qt window tests included: they
-# report nothing here, so no suppressions are needed. Should a Qt or
-# fontconfig internal ever show up, put its third-party frame in a
-# suppressions file rather than turning the leak check off.
+# Leak checking stays on for every test, the Qt window tests included. A leak
+# inside a third-party library (libdbus, when a tool runs under a real X
+# display) is suppressed by its library's name in scripts/lsan.supp, never by
+# turning the leak check off.
 #
 #   scripts/sanitize.sh                       build-asan, RelWithDebInfo
 #   LNC_ASAN_BUILD_DIR=build-x scripts/sanitize.sh -R monkey   (extra args go to ctest)
@@ -31,6 +31,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLNC_WERROR=O
 cmake --build "$build" -j "$jobs"
 
 export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The monkey test runs another seed here than in the normal build (each run
 # prints its seed), with fewer actions, as every action is slower.
