@@ -89,9 +89,10 @@ DlgIntro::DlgIntro(FrmMain* owner) : QDialog(owner), frmMain_(owner) {
     dfType_->setAlignment(Qt::AlignCenter);  // the bold text nearly fills the box: keep it off both edges
     dfType_->setFocusPolicy(Qt::NoFocus);
     dfType_->setAccessibleName("Type Of Calculation");
-    QFont bold = dfType_->font();
-    bold.setBold(true);
-    dfType_->setFont(bold);
+    // Its bold face is given when the choice appears (onAccept): a text box
+    // lays its text out at once in a new font, and loading the bold face cost
+    // the first showing of the dialog about a millisecond for a heading
+    // nobody sees before the terms are accepted.
     QPalette face = dfType_->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     face.setColor(QPalette::Text, face.color(QPalette::ButtonText));
@@ -133,6 +134,9 @@ void DlgIntro::centreOnScreen() {
 }
 
 void DlgIntro::onAccept() {
+    QFont bold = dfType_->font();
+    bold.setBold(true);
+    dfType_->setFont(bold);
     for (QWidget* w :
          std::initializer_list<QWidget*>{cbWarmteInlek_, cbDrukval_, cbStikstofVerbruik_, cbVerblijftijd_, pbDummy_, dfType_})
         w->show();

@@ -112,7 +112,10 @@ private slots:
         QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         // The font every window shares.
         QCOMPARE(dlg_->font().pointSizeF(), 8.25);
+        // The heading is bold when it appears, with the choice.
+        click("OKButton");
         QCOMPARE(control<QLineEdit>("dfType")->font().bold(), true);
+        QCOMPARE(control<QLineEdit>("dfType")->font().pointSizeF(), 8.25);
     }
 
     // The terms exist only as the picture; a screen reader reads them from its description.
@@ -325,8 +328,10 @@ private slots:
             QCOMPARE(control<QCheckBox>(name)->accessibleName(), control<QCheckBox>(name)->text());
     }
 
-    // At the dialog's font every caption fits its control.
+    // At the dialog's font every caption fits its control (the bold heading
+    // as it appears, after the terms are accepted).
     void noCaptionClipped() {
+        click("OKButton");
         for (const char* name : {"cbWarmteInlek", "cbDrukval", "cbStikstofVerbruik", "cbVerblijftijd"}) {
             auto* box = control<QCheckBox>(name);
             QVERIFY2(box->sizeHint().width() <= box->width(), name);
