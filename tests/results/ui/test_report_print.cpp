@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include "app/ui/fonts.h"
+#include "common/cups_fixture.h"
 #include "common/window_fixture.h"
 #include "results/ui/frm_results.h"
 #include "fixtures/report/full_project.h"
@@ -25,11 +26,6 @@ using namespace lnc;
 
 namespace {
 
-const QString kFixtureScript = QStringLiteral(LNC_SOURCE_DIR "/scripts/cups-pdf-fixture.sh");
-// The fixture script's exit status when no CUPS server can be started here.
-constexpr int kCupsUnavailable = 3;
-// How long a job may take through the filters and the PDF backend.
-constexpr int kJobTimeoutMs = 90000;
 
 }  // namespace
 
@@ -44,89 +40,25 @@ private slots:
     void printResultsButtonPrintsTheProject();
 
 private:
-    QProcessEnvironment FixtureEnvironment() const;
-    bool RunFixture(const QString& command, QString* output, int* exitCode);
-    QString WaitForPdf();
-
-    QTemporaryDir tmp_;
-    QString state_;
-    QString socket_;
-    QString outDir_;
-    bool started_ = false;
+    test::CupsPdfPrinter printer_;
 };
 
-QProcessEnvironment TestReportPrint::FixtureEnvironment() const {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LNC_CUPS_FIXTURE_DIR", state_);
-    // Should this test die before it stops the server, the fixture stops itself.
-    env.insert("LNC_CUPS_FIXTURE_OWNER_PID", QString::number(QCoreApplication::applicationPid()));
-    return env;
-}
-
-bool TestReportPrint::RunFixture(const QString& command, QString* output, int* exitCode) {
-    QProcess p;
-    p.setProcessEnvironment(FixtureEnvironment());
-    p.start("bash", {kFixtureScript, command});
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        *output = "the fixture script did not finish";
-        *exitCode = -1;
-        return false;
-    }
-    *output = QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
-    *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return *exitCode == 0;
-}
-
 void TestReportPrint::initTestCase() {
-    QVERIFY(tmp_.isValid());
-    // The printing filters run as another user: they must be able to enter the folder.
-    QFile::setPermissions(tmp_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                           QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-    state_ = tmp_.filePath("cups");
-
-    QString output;
-    int exitCode = 0;
-    if (!RunFixture("start", &output, &exitCode)) {
-        if (exitCode == kCupsUnavailable)
+    QString problem;
+    switch (printer_.StartServer(&problem)) {
+        case test::CupsPdfPrinter::Start::Running: break;
+        case test::CupsPdfPrinter::Start::Unavailable:
             QSKIP(qPrintable("No CUPS server can be started on this machine, so the report is not printed "
                              "through a real printer queue here: " +
-                             output));
-        QFAIL(qPrintable("The CUPS server started but the PDF printer could not be set up: " + output));
+                             problem));
+        case test::CupsPdfPrinter::Start::Failed:
+            QFAIL(qPrintable("The CUPS server started but the PDF printer could not be set up: " + problem));
     }
-    started_ = true;
-    QVERIFY(RunFixture("server", &socket_, &exitCode));
-    QVERIFY(RunFixture("outdir", &outDir_, &exitCode));
-
-    // The print plugin finds the server through CUPS_SERVER; it must be set
-    // before the first printer query of this process.
-    qputenv("CUPS_SERVER", socket_.toLocal8Bit());
 }
 
 void TestReportPrint::cleanupTestCase() {
-    if (!started_) return;
-    QString output;
-    int exitCode = 0;
-    QVERIFY2(RunFixture("stop", &output, &exitCode), qPrintable(output));
-}
-
-// The newest PDF in the output folder once the server has no job left.
-QString TestReportPrint::WaitForPdf() {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < kJobTimeoutMs) {
-        const QFileInfoList pdfs = QDir(outDir_).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time);
-        if (!pdfs.isEmpty()) {
-            QProcess lpstat;
-            lpstat.start("lpstat", {"-h", socket_, "-o"});
-            lpstat.waitForFinished(10000);
-            if (lpstat.exitCode() == 0 && lpstat.readAllStandardOutput().trimmed().isEmpty())
-                return pdfs.first().absoluteFilePath();
-        }
-        QThread::msleep(200);
-    }
-    return {};
+    QString problem;
+    QVERIFY2(printer_.StopServer(&problem), qPrintable(problem));
 }
 
 void TestReportPrint::printsFullReportOnDefaultPrinter() {
@@ -138,11 +70,12 @@ void TestReportPrint::printsFullReportOnDefaultPrinter() {
     // place (left edge and baseline), clear of the next, the emblem as on screen.
     const ProjectInputs in = test::FullInputsWithLongAndAccentedNames();
     const auto ops = ReportLayout{}.PrintResults(in, test::FullSheet(), test::FullResults());
+    const QStringList before = printer_.PdfNames();
     QString error;
     QVERIFY2(PrintToDefaultPrinter(ops, &error), qPrintable(error));
 
-    const QString pdf = WaitForPdf();
-    QVERIFY2(!pdf.isEmpty(), qPrintable("no PDF came out of the printer queue in " + outDir_));
+    const QString pdf = printer_.WaitForNewPdf(before);
+    QVERIFY2(!pdf.isEmpty(), "no PDF came out of the printer queue");
     const QStringList problems = test::FullReportProblems(pdf, ops, "report-printed.pdf");
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     // Our own names print whole.
@@ -154,22 +87,22 @@ void TestReportPrint::printsFullReportOnDefaultPrinter() {
 void TestReportPrint::stoppedPrinterIsReported() {
     const QString queue = QPrinterInfo::defaultPrinter().printerName();
     QVERIFY(!queue.isEmpty());
-    const int before = QDir(outDir_).entryList({"*.pdf"}, QDir::Files).size();
-    QCOMPARE(QProcess::execute("cupsdisable", {"-h", socket_, queue}), 0);
+    const int before = printer_.PdfNames().size();
+    QCOMPARE(QProcess::execute("cupsdisable", {"-h", printer_.socket(), queue}), 0);
 
     const auto ops = ReportLayout{}.PrintResults(test::FullInputs(), test::FullSheet(), test::FullResults());
     QString error;
     const bool printed = PrintToDefaultPrinter(ops, &error);
-    QCOMPARE(QProcess::execute("cupsenable", {"-h", socket_, queue}), 0);
+    QCOMPARE(QProcess::execute("cupsenable", {"-h", printer_.socket(), queue}), 0);
 
     QVERIFY(!printed);
     QCOMPARE(error, QString("The printer \"%1\" reports an error, so the report was not sent to it.").arg(queue));
     // The job was abandoned: nothing waits in the queue and nothing came out.
     QProcess lpstat;
-    lpstat.start("lpstat", {"-h", socket_, "-o"});
+    lpstat.start("lpstat", {"-h", printer_.socket(), "-o"});
     QVERIFY(lpstat.waitForFinished(10000));
     QVERIFY(lpstat.readAllStandardOutput().trimmed().isEmpty());
-    QCOMPARE(QDir(outDir_).entryList({"*.pdf"}, QDir::Files).size(), before);
+    QCOMPARE(printer_.PdfNames().size(), before);
 }
 
 // "Print Results" in the real window: one job on the default printer, the
@@ -182,7 +115,7 @@ void TestReportPrint::printResultsButtonPrintsTheProject() {
     test::Click(w.get(), "pbBereken");
     FrmResults* results = w->resultsWindow();
     QVERIFY(results);
-    const QStringList before = QDir(outDir_).entryList({"*.pdf"}, QDir::Files);
+    const QStringList before = printer_.PdfNames();
 
     test::ModalAnswerer answerer;
     test::Click(results, "pbPrint");
@@ -190,15 +123,7 @@ void TestReportPrint::printResultsButtonPrintsTheProject() {
     QCOMPARE(answerer.texts[0],
              QString("The report has been sent to the printer \"%1\".").arg(QPrinterInfo::defaultPrinterName()));
 
-    QString pdf;
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < kJobTimeoutMs) {
-        pdf = WaitForPdf();
-        if (!pdf.isEmpty() && !before.contains(QFileInfo(pdf).fileName())) break;
-        pdf.clear();
-        QThread::msleep(200);
-    }
+    const QString pdf = printer_.WaitForNewPdf(before);
     QVERIFY2(!pdf.isEmpty(), "no new PDF came out of the printer queue");
     QCOMPARE(test::PdfPageCount(pdf), 2);
     const auto ops = ReportLayout{}.PrintResults(w->inputs(), results->sheet(), w->results());

@@ -21,6 +21,7 @@
 
 #include "app/numbers.h"
 #include "calc/results_currency.h"
+#include "common/cups_fixture.h"
 #include "common/widget_helpers.h"
 #include "common/window_fixture.h"
 #include "fixtures/report/pdf_check.h"
@@ -32,10 +33,6 @@ using namespace lnc;
 using namespace lnc::test;
 
 namespace {
-
-const QString kFixtureScript = QStringLiteral(LNC_SOURCE_DIR "/scripts/cups-pdf-fixture.sh");
-constexpr int kCupsUnavailable = 3;
-constexpr int kJobTimeoutMs = 90000;
 
 // Value fields of the results window by the step that writes them.
 const std::map<QString, CalcStep> kValueFields = {
@@ -101,81 +98,24 @@ private slots:
     void recoveredRunPrintsOnlyCurrentResults();
 
 private:
-    QProcessEnvironment FixtureEnvironment() const;
-    bool RunFixture(const QString& command, QString* output, int* exitCode);
-    QString WaitForNewPdf(const QStringList& before);
-
-    QTemporaryDir tmp_;
-    QString state_, socket_, outDir_, cupsProblem_;
-    bool started_ = false;
+    CupsPdfPrinter printer_;
+    QString cupsProblem_;
 };
-
-QProcessEnvironment TestStaleResults::FixtureEnvironment() const {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LNC_CUPS_FIXTURE_DIR", state_);
-    env.insert("LNC_CUPS_FIXTURE_OWNER_PID", QString::number(QCoreApplication::applicationPid()));
-    return env;
-}
-
-bool TestStaleResults::RunFixture(const QString& command, QString* output, int* exitCode) {
-    QProcess p;
-    p.setProcessEnvironment(FixtureEnvironment());
-    p.start("bash", {kFixtureScript, command});
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        *output = "the fixture script did not finish";
-        *exitCode = -1;
-        return false;
-    }
-    *output = QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
-    *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return *exitCode == 0;
-}
 
 // The printer queue is started once; the windows' tests run without it when
 // no CUPS server can be started here, and only the printed check is skipped.
 void TestStaleResults::initTestCase() {
-    QVERIFY(tmp_.isValid());
-    QFile::setPermissions(tmp_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                           QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-    state_ = tmp_.filePath("cups");
-    QString output;
-    int exitCode = 0;
-    if (!RunFixture("start", &output, &exitCode)) {
-        if (exitCode != kCupsUnavailable) QFAIL(qPrintable("The PDF printer could not be set up: " + output));
-        cupsProblem_ = output;
-        return;
+    QString problem;
+    switch (printer_.StartServer(&problem)) {
+        case CupsPdfPrinter::Start::Running: break;
+        case CupsPdfPrinter::Start::Unavailable: cupsProblem_ = problem; break;
+        case CupsPdfPrinter::Start::Failed: QFAIL(qPrintable("The PDF printer could not be set up: " + problem));
     }
-    started_ = true;
-    QVERIFY(RunFixture("server", &socket_, &exitCode));
-    QVERIFY(RunFixture("outdir", &outDir_, &exitCode));
-    // Before the first printer query of this process.
-    qputenv("CUPS_SERVER", socket_.toLocal8Bit());
 }
 
 void TestStaleResults::cleanupTestCase() {
-    if (!started_) return;
-    QString output;
-    int exitCode = 0;
-    QVERIFY2(RunFixture("stop", &output, &exitCode), qPrintable(output));
-}
-
-QString TestStaleResults::WaitForNewPdf(const QStringList& before) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < kJobTimeoutMs) {
-        const QFileInfoList pdfs = QDir(outDir_).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time);
-        if (!pdfs.isEmpty() && !before.contains(pdfs.first().fileName())) {
-            QProcess lpstat;
-            lpstat.start("lpstat", {"-h", socket_, "-o"});
-            lpstat.waitForFinished(10000);
-            if (lpstat.exitCode() == 0 && lpstat.readAllStandardOutput().trimmed().isEmpty())
-                return pdfs.first().absoluteFilePath();
-        }
-        QThread::msleep(200);
-    }
-    return {};
+    QString problem;
+    QVERIFY2(printer_.StopServer(&problem), qPrintable(problem));
 }
 
 // Inner Diameter 0: the pressure drop stops. The residence time and the
@@ -316,7 +256,7 @@ void TestStaleResults::pressureDropWarning() {
 // report that reaches paper holds the new results beside the new inputs, and
 // none of the numbers the first Calculate showed.
 void TestStaleResults::recoveredRunPrintsOnlyCurrentResults() {
-    if (!started_) QSKIP(qPrintable("No CUPS server can be started here: " + cupsProblem_));
+    if (!printer_.running()) QSKIP(qPrintable("No CUPS server can be started here: " + cupsProblem_));
     auto w = CalculatedProject();
     FrmResults* r = w->resultsWindow();
     Type(w.get(), "dfnDiameter", "0");
@@ -333,14 +273,14 @@ void TestStaleResults::recoveredRunPrintsOnlyCurrentResults() {
     const QString drop = Text(r, "dfnDrukVal"), flow = Text(r, "dfFlowrate"), leak = Text(r, "dfnHeatInleak");
     QVERIFY(drop != "2.85" && flow != "369" && leak != "3.62");
 
-    const QStringList before = QDir(outDir_).entryList({"*.pdf"}, QDir::Files);
+    const QStringList before = printer_.PdfNames();
     {
         ModalAnswerer answerer;
         Click(r, "pbPrint");
         QCOMPARE(answerer.texts.size(), 1);
         QVERIFY2(answerer.texts[0].startsWith("The report has been sent"), qPrintable(answerer.texts[0]));
     }
-    const QString pdf = WaitForNewPdf(before);
+    const QString pdf = printer_.WaitForNewPdf(before);
     QVERIFY2(!pdf.isEmpty(), "no new PDF came out of the printer queue");
     // To look at the printout: LNC_KEEP_PDF names where to keep a copy.
     if (const QString keep = qEnvironmentVariable("LNC_KEEP_PDF"); !keep.isEmpty()) {
