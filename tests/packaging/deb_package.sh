@@ -36,16 +36,7 @@ fail() {
   exit 1
 }
 
-# Waits up to $1 seconds for a visible window titled exactly $2; prints its id.
-wait_window() {
-  local seconds=$1 title=$2 found
-  for ((i = 0; i < seconds * 10; i++)); do
-    found=$(DISPLAY=$display xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
-    if [ -n "$found" ]; then echo "$found"; return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+. "$(dirname "$0")/x_display.sh"
 
 # --- The package -------------------------------------------------------------
 
@@ -96,14 +87,7 @@ sections=$(readelf -SW "$binary")
 
 # --- The unpacked program, run as a user runs it -----------------------------
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for ((i = 0; i < 100; i++)); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-display=":$(head -n 1 "$work/display")"
+start_xvfb
 
 # Started from another folder, so that nothing is found by accident.
 (cd "$work" && exec env DISPLAY="$display" QT_QPA_PLATFORM=xcb \

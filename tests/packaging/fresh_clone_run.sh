@@ -46,29 +46,13 @@ fail() {
   exit 1
 }
 
-wait_window() {  # SECONDS TITLE: prints the id of a visible window titled exactly TITLE
-  local seconds=$1 title=$2 found
-  for ((i = 0; i < seconds * 10; i++)); do
-    found=$(DISPLAY=$display xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
-    if [ -n "$found" ]; then echo "$found"; return 0; fi
-    kill -0 "$run_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
+. "$(dirname "$0")/x_display.sh"
 
 git clone -q "$src" "$work/clone" || fail "git clone $src failed"
 clone=$work/clone
 [ ! -e "$clone/build" ] || fail "the clone already has a build folder"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for ((i = 0; i < 100; i++)); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-display=":$(head -n 1 "$work/display")"
+start_xvfb
 
 # A window manager, as on a desktop: it places, frames and focuses windows.
 DISPLAY=$display openbox >"$work/wm.log" 2>&1 &
@@ -85,7 +69,7 @@ DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'win
   strace --seccomp-bpf -f -qq -e trace=openat -o "$work/strace.log" ./run.sh) >"$work/run.log" 2>&1 &
 run_pid=$!
 
-intro=$(wait_window 1800 "Kelvanor - Terms Of Use") || fail "the introduction dialog did not appear"
+intro=$(wait_window 1800 "Kelvanor - Terms Of Use" "$run_pid") || fail "the introduction dialog did not appear"
 app_pid=$(DISPLAY=$display xdotool getwindowpid "$intro" 2>/dev/null || true)
 x() { DISPLAY=$display xdotool "$@"; }
 
@@ -97,13 +81,13 @@ sleep 0.3
 x key --delay 100 space   # Residence Time
 sleep 0.3
 x key --delay 100 Return  # Next
-main=$(wait_window 20 "Kelvanor - Nitrogen Calculator") || fail "the main window did not appear after Next"
+main=$(wait_window 20 "Kelvanor - Nitrogen Calculator" "$run_pid") || fail "the main window did not appear after Next"
 x windowactivate --sync "$main"
 # The " Product" tab header, then the "??" button of row 1 (client-area positions).
 x mousemove --window "$main" 122 22 click 1
 sleep 0.5
 x mousemove --window "$main" 34 94 click 1
-dialog=$(wait_window 20 "Add Product") || fail "the add-product dialog did not open"
+dialog=$(wait_window 20 "Add Product" "$run_pid") || fail "the add-product dialog did not open"
 sleep 0.3
 
 # The dialog read the database: opened from the build folder, no problem told.
