@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 
 #include <algorithm>
 
 #include "app/company.h"
+#include "app/ui/drawing_module.h"
 #include "app/ui/layout_util.h"
 #include "app/ui/window_registry.h"
 
@@ -30,11 +30,15 @@ constexpr int kFirstTextLineTop = 1200;
 
 class WordMark : public QWidget {
 public:
-    WordMark(QWidget* parent) : QWidget(parent), renderer_(QString(kWordMark), this) {}
+    WordMark(QWidget* parent) : QWidget(parent) {}
 
-    // Where the logo is drawn, in the widget's coordinates.
+    // Where the logo is drawn, in the widget's coordinates; empty when the
+    // drawing module or the artwork cannot be read.
     QRect drawnRect() const {
-        QSize size = renderer_.defaultSize();
+        const ui::DrawingApi* drawing = ui::Drawing();
+        if (!drawing) return {};
+        QSize size = drawing->svgDefaultSize(kWordMark).toSize();
+        if (size.isEmpty()) return {};
         size.scale(QSize(width(), std::min(height(), ui::Px(kFirstTextLineTop) - ui::Px(kLogoBoxTop))),
                    Qt::KeepAspectRatio);
         return {QPoint(0, 0), size};
@@ -42,13 +46,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        const QRect box = drawnRect();
+        if (box.isEmpty()) return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        renderer_.render(&painter, drawnRect());
+        ui::Drawing()->renderSvg(kWordMark, painter, box);
     }
-
-private:
-    QSvgRenderer renderer_;
 };
 
 struct LabelInfo {

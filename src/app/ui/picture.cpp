@@ -9,28 +9,38 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPixmapCache>
 #include <QResource>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 #include <QApplication>
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+
+#include "app/ui/drawing_module.h"
 
 namespace lnc::ui {
 namespace {
 
-// Every SVG is parsed once per run and its document shared by the pictures
-// that show it (the emblem alone is on every page). The renderers belong to
-// the application and go with it.
-QSvgRenderer* SharedRenderer(const QString& resource) {
-    static QHash<QString, QPointer<QSvgRenderer>> renderers;
-    QPointer<QSvgRenderer>& renderer = renderers[resource];
-    if (!renderer) renderer = new QSvgRenderer(resource, QCoreApplication::instance());
-    return renderer;
+// The SVG's own size, drawn by the drawing module (opened on the first
+// call); empty when the module or the SVG cannot be read. A missing module is
+// told once: every picture would otherwise repeat it on every paint.
+QSizeF SvgSize(const QString& resource) {
+    QString error;
+    const DrawingApi* drawing = Drawing(&error);
+    if (!drawing) {
+        static bool told = false;
+        if (!std::exchange(told, true)) qWarning("%s", qPrintable(error));
+        return {};
+    }
+    return drawing->svgDefaultSize(resource);
+}
+
+// Draws the SVG into box; nothing when it cannot be read (SvgSize was empty).
+void RenderSvg(const QString& resource, QPainter& painter, const QRectF& box) {
+    if (const DrawingApi* drawing = Drawing()) drawing->renderSvg(resource, painter, box);
 }
 
 // A copy drawn at build time is a series of bands of rows, top to bottom,
@@ -126,9 +136,7 @@ public:
     bool isNull() override { return resource_.isEmpty(); }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-        QSvgRenderer* svg = SharedRenderer(resource_);
-        if (!svg->isValid()) return {};
-        QSize actual = svg->defaultSize();
+        QSize actual = SvgSize(resource_).toSize();
         if (!actual.isNull()) actual.scale(size, Qt::KeepAspectRatio);
         return actual;
     }
@@ -151,7 +159,7 @@ public:
             image = QImage(actual, QImage::Format_ARGB32_Premultiplied);
             image.fill(0x00000000);
             QPainter painter(&image);
-            SharedRenderer(resource_)->render(&painter);
+            RenderSvg(resource_, painter, QRectF(QPointF(0, 0), QSizeF(actual)));
         }
         pm = QPixmap::fromImage(std::move(image));
         // The disabled and selected looks come from the style, as for any icon.
@@ -183,7 +191,6 @@ Picture::Picture(const QString& resource, QWidget* parent) : QWidget(parent) { s
 
 void Picture::setResource(const QString& resource) {
     resource_ = resource;
-    renderer_ = nullptr;
     prerenderedFor_ = QSize();
     prerendered_.clear();
     update();
@@ -200,11 +207,6 @@ QImage Picture::Prerendered(const QString& resource, QSize deviceSize) {
                 std::memcpy(whole.scanLine(top + y), band.constScanLine(y), std::size_t(band.bytesPerLine()));
         });
     return complete ? whole : QImage();
-}
-
-QSvgRenderer* Picture::renderer() {
-    if (!renderer_) renderer_ = SharedRenderer(resource_);
-    return renderer_;
 }
 
 bool Picture::drawPrerendered(QPainter& painter, const QRect& area) {
@@ -231,17 +233,16 @@ bool Picture::drawPrerendered(QPainter& painter, const QRect& area) {
 void Picture::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (stretch_ && drawPrerendered(painter, event->rect())) return;
-    QSvgRenderer* svg = renderer();
-    if (!svg->isValid()) return;
+    QSizeF size = SvgSize(resource_);
+    if (size.isEmpty()) return;
     painter.setRenderHint(QPainter::Antialiasing);
     QRectF box = rect();
     if (!stretch_) {
-        QSizeF size = svg->defaultSize();
         size.scale(box.size(), Qt::KeepAspectRatio);
         box = QRectF(QPointF(box.x() + (box.width() - size.width()) / 2, box.y() + (box.height() - size.height()) / 2),
                      size);
     }
-    svg->render(&painter, box);
+    RenderSvg(resource_, painter, box);
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event) {

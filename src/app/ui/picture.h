@@ -3,7 +3,7 @@
 // (keeping its proportions, centred), crisp at any scale, and reports clicks.
 //
 // The SVG is parsed when the picture is first painted, once per run for all
-// the pictures that show it. A picture that fills its box (setStretch) draws
+// the pictures that show it, by the drawing module (app/ui/drawing_module.h). A picture that fills its box (setStretch) draws
 // the copy made at build time for exactly that box, when there is one; see
 // src/CMakeLists.txt.
 
@@ -15,7 +15,6 @@
 #include <QWidget>
 
 class QPainter;
-class QSvgRenderer;
 
 namespace lnc::ui {
 
@@ -41,11 +40,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QSvgRenderer* renderer();
     bool drawPrerendered(QPainter& painter, const QRect& area);
 
     QString resource_;
-    QSvgRenderer* renderer_ = nullptr;  // shared, parsed on first use
     bool stretch_ = false;
     QSize prerenderedFor_;   // device size the copy below was looked up for
     QByteArray prerendered_;  // the copy's bands, in place in the resources; empty when there is none

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QDir>
 #include <QFileDialog>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,13 +13,14 @@
 #include <QScreen>
 
 #include "app/company.h"
+#include "app/ui/drawing_module.h"
+#include "app/ui/fonts.h"
 #include "app/ui/layout_util.h"
 #include "app/ui/picture.h"
 #include "app/ui/window_registry.h"
 #include "calc/results_currency.h"
 #include "results/belt_width.h"
 #include "results/report.h"
-#include "results/ui/report_printer.h"
 #include "results/window_placement.h"
 #include "wizard/project_inputs.h"
 #include "wizard/ui/frm_main.h"
@@ -252,10 +252,17 @@ void FrmResults::onPrint() {
     }
     const std::vector<ReportOp> ops = ReportLayout{}.PrintResults(owner_->inputs(), sheet_, owner_->results());
     QString error;
-    if (PrintToDefaultPrinter(ops, &error)) {
+    // Printing is done by the drawing module, opened on the first print.
+    const ui::DrawingApi* drawing = ui::Drawing(&error);
+    if (!drawing) {
+        QMessageBox::warning(this, company::kProgramTitle, error);
+        return;
+    }
+    const QString family = EnsureTahoma();
+    QString printer;
+    if (drawing->printToDefaultPrinter(ops, family, &printer, &error)) {
         QMessageBox sent(QMessageBox::Information, company::kProgramTitle,
-                         QString("The report has been sent to the printer \"%1\".")
-                             .arg(QPrinterInfo::defaultPrinterName()),
+                         QString("The report has been sent to the printer \"%1\".").arg(printer),
                          QMessageBox::Ok, this);
         sent.setObjectName("msgPrinted");
         sent.exec();
@@ -280,7 +287,7 @@ void FrmResults::onPrint() {
     save.setOption(QFileDialog::DontUseNativeDialog);
     if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty()) return;
     const QString path = save.selectedFiles().first();
-    if (SaveAsPdf(ops, path, &error)) {
+    if (drawing->saveAsPdf(ops, family, path, &error)) {
         QMessageBox saved(QMessageBox::Information, company::kProgramTitle,
                           QString("The report has been saved as %1.").arg(QDir::toNativeSeparators(path)),
                           QMessageBox::Ok, this);

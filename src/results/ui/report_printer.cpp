@@ -1,7 +1,6 @@
 #include "results/ui/report_printer.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
@@ -13,14 +12,14 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRawFont>
-#include <QSvgRenderer>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/company.h"
-#include "app/ui/fonts.h"
+#include "app/ui/svg_drawing.h"
 
 namespace lnc {
 namespace {
@@ -55,7 +54,7 @@ QPageLayout ReportPageLayout() {
 
 }  // namespace
 
-ReportFonts::ReportFonts(const QPaintDevice* device) : device_(device), family_(EnsureTahoma()) {}
+ReportFonts::ReportFonts(const QPaintDevice* device, QString family) : device_(device), family_(std::move(family)) {}
 
 QFont ReportFonts::Font(const ReportFont& font) const {
     QFont f(font.name == kReportFontName ? family_ : QString::fromStdString(font.name));
@@ -90,7 +89,8 @@ double ReportFonts::WidthTwips(const QString& text, const ReportFont& font) cons
     return metrics.horizontalAdvance(text.left(end)) / device_->logicalDpiX() * kTwipsPerInch;
 }
 
-ReportPrinter::ReportPrinter(QPagedPaintDevice& device) : device_(device), fonts_(&device) {
+ReportPrinter::ReportPrinter(QPagedPaintDevice& device, const QString& family)
+    : device_(device), fonts_(&device, family) {
     device_.setPageLayout(ReportPageLayout());
 }
 
@@ -141,7 +141,7 @@ void ReportPrinter::DrawText(QPainter& painter, const ReportOp& op, const Report
     painter.restore();
 }
 
-const QImage& ReportPrinter::EmblemImage(QSvgRenderer& svg, const ReportOp& op) {
+const QImage& ReportPrinter::EmblemImage(const ReportOp& op) {
     const double dpi = std::max<double>(kMinEmblemDpi, std::max(device_.logicalDpiX(), device_.logicalDpiY()));
     const QSize size(static_cast<int>(std::ceil(op.width / kTwipsPerInch * dpi)),
                      static_cast<int>(std::ceil(op.height / kTwipsPerInch * dpi)));
@@ -153,7 +153,7 @@ const QImage& ReportPrinter::EmblemImage(QSvgRenderer& svg, const ReportOp& op) 
     QPainter painter(&emblem_);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    ui::svg::Render(QString::fromUtf8(kEmblemResource), painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return emblem_;
 }
 
@@ -172,8 +172,7 @@ bool ReportPrinter::Print(const std::vector<ReportOp>& ops, QString* error) {
     const double toPxX = device_.logicalDpiX() / kTwipsPerInch;
     const double toPxY = device_.logicalDpiY() / kTwipsPerInch;
 
-    QSvgRenderer emblem;
-    if (QFile::exists(kEmblemResource)) emblem.load(QString::fromUtf8(kEmblemResource));
+    const bool haveEmblem = !ui::svg::DefaultSize(QString::fromUtf8(kEmblemResource)).isEmpty();
 
     ReportFont current{kReportFontName, static_cast<int>(kReportFontSize), false, false};
     ApplyFont(painter, current);
@@ -187,9 +186,9 @@ bool ReportPrinter::Print(const std::vector<ReportOp>& ops, QString* error) {
                 if (!op.text.empty()) DrawText(painter, op, current);
                 break;
             case ReportOpKind::Picture:
-                if (emblem.isValid()) {
+                if (haveEmblem) {
                     painter.drawImage(QRectF(op.left * toPxX, op.top * toPxY, op.width * toPxX, op.height * toPxY),
-                                      EmblemImage(emblem, op));
+                                      EmblemImage(op));
                 }
                 break;
             case ReportOpKind::NewPage:
@@ -212,13 +211,15 @@ bool ReportPrinter::Print(const std::vector<ReportOp>& ops, QString* error) {
     return true;
 }
 
-bool PrintToDefaultPrinter(const std::vector<ReportOp>& ops, QString* error) {
+bool PrintToDefaultPrinter(const std::vector<ReportOp>& ops, const QString& family, QString* printerName,
+                           QString* error) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         SetError(error, QStringLiteral("No printer is set up on this computer, so the report could not be printed."));
         return false;
     }
     const QString name = info.printerName();
+    if (printerName) *printerName = name;
     if (info.state() == QPrinter::Error) {
         SetError(error, QStringLiteral("The printer \"%1\" reports an error, so the report was not sent to it.")
                             .arg(name));
@@ -228,7 +229,7 @@ bool PrintToDefaultPrinter(const std::vector<ReportOp>& ops, QString* error) {
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(ReportTitle());
     printer.setCreator(QString::fromUtf8(company::kProgramTitle));
-    ReportPrinter canvas(printer);
+    ReportPrinter canvas(printer, family);
     QString reason;
     if (!canvas.Print(ops, &reason)) {
         SetError(error, QStringLiteral("The report could not be printed on \"%1\": %2").arg(name, reason));
@@ -249,13 +250,13 @@ bool PrintToDefaultPrinter(const std::vector<ReportOp>& ops, QString* error) {
     return true;
 }
 
-bool SaveAsPdf(const std::vector<ReportOp>& ops, const QString& path, QString* error) {
+bool SaveAsPdf(const std::vector<ReportOp>& ops, const QString& family, const QString& path, QString* error) {
     {
         QPdfWriter writer(path);
         writer.setResolution(kPdfDpi);
         writer.setTitle(ReportTitle());
         writer.setCreator(QString::fromUtf8(company::kProgramTitle));
-        ReportPrinter canvas(writer);
+        ReportPrinter canvas(writer, family);
         QString reason;
         if (!canvas.Print(ops, &reason)) {
             SetError(error, QStringLiteral("The report could not be saved as \"%1\": the file cannot be written.")

@@ -2,6 +2,11 @@
 // The printer canvas: draws the report's operations (results/report.h) with a
 // QPainter on a paged device, either the default printer or a PDF file. Both
 // go through the same drawing code, so a saved PDF is the printed report.
+// Part of the drawing module (app/ui/drawing_module.h), which the results
+// window opens when it prints.
+//
+// Font: the report is set in the family the windows use (EnsureTahoma in
+// app/ui/fonts.h), handed in by the caller, which registered it.
 //
 // Page: A4 portrait in full-page mode with no margins, so a position of
 // (x, y) twips lies x and y twips from the paper's top-left corner on every
@@ -31,7 +36,6 @@
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
-class QSvgRenderer;
 
 namespace lnc {
 
@@ -45,7 +49,8 @@ inline constexpr double kRightInsetTwips = 500.0;
 // The report's fonts as the canvas uses them on one device.
 class ReportFonts {
 public:
-    explicit ReportFonts(const QPaintDevice* device);
+    // `family` stands for the report's font name (kReportFontName).
+    ReportFonts(const QPaintDevice* device, QString family);
 
     // The font drawn for a font of the report.
     QFont Font(const ReportFont& font) const;
@@ -65,7 +70,7 @@ private:
 class ReportPrinter {
 public:
     // The device must outlive the printer object; nothing is drawn until Print.
-    explicit ReportPrinter(QPagedPaintDevice& device);
+    ReportPrinter(QPagedPaintDevice& device, const QString& family);
 
     // Sets the page, draws every operation and ends the document (for a
     // printer, that hands the job over). Returns false with a plain-English
@@ -83,7 +88,7 @@ public:
 private:
     void ApplyFont(QPainter& painter, const ReportFont& font) const;
     void DrawText(QPainter& painter, const ReportOp& op, const ReportFont& font) const;
-    const QImage& EmblemImage(QSvgRenderer& svg, const ReportOp& op);
+    const QImage& EmblemImage(const ReportOp& op);
 
     QPagedPaintDevice& device_;
     ReportFonts fonts_;
@@ -91,11 +96,13 @@ private:
 };
 
 // Prints the report as one job on the system's default printer, without a
-// dialog. Returns false with a reason when there is no printer, the printer
-// reports an error, or the job cannot be started or handed over.
-bool PrintToDefaultPrinter(const std::vector<ReportOp>& ops, QString* error);
+// dialog, and puts that printer's name in *printer. Returns false with a
+// reason when there is no printer, the printer reports an error, or the job
+// cannot be started or handed over.
+bool PrintToDefaultPrinter(const std::vector<ReportOp>& ops, const QString& family, QString* printer,
+                           QString* error);
 
 // Writes the same report as a PDF file at path.
-bool SaveAsPdf(const std::vector<ReportOp>& ops, const QString& path, QString* error);
+bool SaveAsPdf(const std::vector<ReportOp>& ops, const QString& family, const QString& path, QString* error);
 
 }  // namespace lnc

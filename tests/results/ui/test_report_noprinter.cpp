@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "app/numbers.h"
+#include "app/ui/drawing_module.h"
 #include "app/ui/fonts.h"
 #include "common/window_fixture.h"
 #include "results/ui/frm_results.h"
@@ -52,7 +53,11 @@ void TestReportNoPrinter::printingFailsWithAMessage() {
     QVERIFY(QPrinterInfo::defaultPrinter().isNull());
     const auto ops = ReportLayout{}.PrintResults(test::FullInputs(), test::FullSheet(), test::FullResults());
     QString error;
-    QVERIFY(!PrintToDefaultPrinter(ops, &error));
+    const ui::DrawingApi* drawing = ui::Drawing(&error);
+    QVERIFY2(drawing, qPrintable(error));
+    QString printer = "untouched";
+    QVERIFY(!drawing->printToDefaultPrinter(ops, EnsureTahoma(), &printer, &error));
+    QCOMPARE(printer, QString("untouched"));
     QCOMPARE(error, QString("No printer is set up on this computer, so the report could not be printed."));
 }
 
@@ -61,7 +66,7 @@ void TestReportNoPrinter::savedPdfIsTheSameReport() {
                                                  test::FullResults());
     const QString pdf = tmp_.filePath("report.pdf");
     QString error;
-    QVERIFY2(SaveAsPdf(ops, pdf, &error), qPrintable(error));
+    QVERIFY2(SaveAsPdf(ops, EnsureTahoma(), pdf, &error), qPrintable(error));
     const QStringList problems = test::FullReportProblems(pdf, ops, "report-saved.pdf");
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
@@ -71,7 +76,7 @@ void TestReportNoPrinter::savedPdfIsTheSameReport() {
 void TestReportNoPrinter::shippedNamesFitTheirColumn() {
     QPdfWriter device(tmp_.filePath("measure.pdf"));
     device.setResolution(1200);
-    const ReportPrinter canvas(device);
+    const ReportPrinter canvas(device, EnsureTahoma());
     const ReportFont plain{kReportFontName, static_cast<int>(kReportFontSize), false, false};
     const auto names = test::ShippedProductNames();
     QVERIFY(names.size() > 100);
@@ -93,7 +98,7 @@ void TestReportNoPrinter::shippedNamesFitTheirColumn() {
 // own ascent for this font is the typographic one, 0.765 em.
 void TestReportNoPrinter::baselineLiesTheWindowsAscentBelowTheTop() {
     QVERIFY2(EnsureTahoma().startsWith("Tahoma"), qPrintable(EnsureTahoma()));
-    const ReportFonts fonts(test::MeasuringDevice());
+    const ReportFonts fonts(test::MeasuringDevice(), EnsureTahoma());
     for (const bool bold : {false, true}) {
         const ReportFont font{kReportFontName, static_cast<int>(kReportFontSize), bold, false};
         const double ascent = fonts.CellAscentTwips(font);
@@ -121,12 +126,12 @@ void TestReportNoPrinter::tooWideTextsAreNarrowedOrCut() {
     const auto ops = ReportLayout{}.PrintResults(in, test::FullSheet(), test::FullResults());
     const QString pdf = tmp_.filePath("narrowed.pdf");
     QString error;
-    QVERIFY2(SaveAsPdf(ops, pdf, &error), qPrintable(error));
+    QVERIFY2(SaveAsPdf(ops, EnsureTahoma(), pdf, &error), qPrintable(error));
 
     // What the canvas decides for each of the three.
     QPdfWriter device(tmp_.filePath("measure.pdf"));
     device.setResolution(1200);
-    const ReportPrinter canvas(device);
+    const ReportPrinter canvas(device, EnsureTahoma());
     const ReportFont plain{kReportFontName, static_cast<int>(kReportFontSize), false, false};
     const auto fitOf = [&](const std::string& text, QString* drawn) {
         for (const ReportOp& op : ops)
@@ -158,7 +163,7 @@ void TestReportNoPrinter::unwritableFileFailsWithAMessage() {
     const auto ops = ReportLayout{}.PrintResults(test::FullInputs(), test::FullSheet(), test::FullResults());
     const QString pdf = tmp_.filePath("no such folder/report.pdf");
     QString error;
-    QVERIFY(!SaveAsPdf(ops, pdf, &error));
+    QVERIFY(!SaveAsPdf(ops, EnsureTahoma(), pdf, &error));
     QVERIFY2(error.contains(QDir::toNativeSeparators(pdf)), qPrintable(error));
     QVERIFY(!QFile::exists(pdf));
 }
