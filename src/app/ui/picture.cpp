@@ -60,6 +60,17 @@ constexpr quint32 kRunFlag = 0x80000000U;
 
 quint32 BigEndianAt(const uchar* p) { return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | p[3]; }
 
+// Writes `pixel` n times from `out`. Most of a picture is long runs of one
+// colour; four pixels go in one 16-byte store (a plain loop is not vectorised
+// at -O2, and writing one pixel at a time made the introduction's background
+// cost as much to decode as to draw).
+void FillPixels(quint32* out, qsizetype n, quint32 pixel) {
+    const quint32 four[4] = {pixel, pixel, pixel, pixel};
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) std::memcpy(out + i, four, sizeof four);
+    for (; i < n; ++i) out[i] = pixel;
+}
+
 // Decodes the runs of [from, to) into exactly `count` pixels at `out`; false
 // when they do not make up exactly that many.
 bool DecodeRuns(const uchar* from, const uchar* to, quint32* out, qsizetype count) {
@@ -76,7 +87,7 @@ bool DecodeRuns(const uchar* from, const uchar* to, quint32* out, qsizetype coun
             quint32 pixel;
             std::memcpy(&pixel, from, 4);
             from += 4;
-            std::fill_n(out, n, pixel);
+            FillPixels(out, n, pixel);
         } else {
             if ((to - from) / 4 < n) return false;
             std::memcpy(out, from, std::size_t(n) * 4);
