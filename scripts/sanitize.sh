@@ -27,7 +27,8 @@ jobs="${LNC_JOBS:-$(nproc)}"
 extra="-fsanitize=float-cast-overflow"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLNC_WERROR=ON -DLNC_SANITIZE=ON \
   -DLNC_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS="$extra -fno-sanitize-recover=float-cast-overflow" \
-  -DCMAKE_EXE_LINKER_FLAGS="$extra" -DCMAKE_SHARED_LINKER_FLAGS="$extra" >/dev/null
+  -DCMAKE_EXE_LINKER_FLAGS="$extra" -DCMAKE_SHARED_LINKER_FLAGS="$extra" \
+  -DCMAKE_MODULE_LINKER_FLAGS="$extra" >/dev/null
 cmake --build "$build" -j "$jobs"
 
 export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1"

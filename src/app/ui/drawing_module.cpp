@@ -60,8 +60,11 @@ const DrawingApi* LoadDrawingModule(const QStringList& folders, QString* error) 
 }
 
 const DrawingApi* Drawing(QString* error) {
-    static const DrawingApi* api = nullptr;
-    if (!api) api = LoadDrawingModule(DrawingModuleFolders(), error);
+    // Opened once: every picture asks on every paint, and a module that could
+    // not be opened is not tried again on each of them.
+    static QString failure;
+    static const DrawingApi* const api = LoadDrawingModule(DrawingModuleFolders(), &failure);
+    if (!api && error) *error = failure;
     return api;
 }
 

@@ -46,8 +46,8 @@ using DrawingEntry = const DrawingApi* (*)(int version);
 inline constexpr const char* kDrawingEntryName = "lnc_drawing_api";
 
 // The module's table, opening the module on the first call. Null when it
-// cannot be opened, with the reason in plain words in *error; a later call
-// tries again.
+// could not be opened, with the reason in plain words in *error (told again
+// on every later call, which does not try again).
 const DrawingApi* Drawing(QString* error = nullptr);
 
 // The module's file name.
