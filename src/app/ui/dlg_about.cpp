@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "app/company.h"
-#include "app/ui/drawing_module.h"
 #include "app/ui/layout_util.h"
+#include "app/ui/picture.h"
 #include "app/ui/window_registry.h"
 
 namespace lnc {
@@ -35,9 +35,7 @@ public:
     // Where the logo is drawn, in the widget's coordinates; empty when the
     // drawing module or the artwork cannot be read.
     QRect drawnRect() const {
-        const ui::DrawingApi* drawing = ui::Drawing();
-        if (!drawing) return {};
-        QSize size = drawing->svgDefaultSize(kWordMark).toSize();
+        QSize size = ui::SvgSize(kWordMark).toSize();
         if (size.isEmpty()) return {};
         size.scale(QSize(width(), std::min(height(), ui::Px(kFirstTextLineTop) - ui::Px(kLogoBoxTop))),
                    Qt::KeepAspectRatio);
@@ -50,7 +48,7 @@ protected:
         if (box.isEmpty()) return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        ui::Drawing()->renderSvg(kWordMark, painter, box);
+        ui::RenderSvg(kWordMark, painter, box);
     }
 };
 

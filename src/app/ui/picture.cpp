@@ -23,25 +23,6 @@
 namespace lnc::ui {
 namespace {
 
-// The SVG's own size, drawn by the drawing module (opened on the first
-// call); empty when the module or the SVG cannot be read. A missing module is
-// told once: every picture would otherwise repeat it on every paint.
-QSizeF SvgSize(const QString& resource) {
-    QString error;
-    const DrawingApi* drawing = Drawing(&error);
-    if (!drawing) {
-        static bool told = false;
-        if (!std::exchange(told, true)) qWarning("%s", qPrintable(error));
-        return {};
-    }
-    return drawing->svgDefaultSize(resource);
-}
-
-// Draws the SVG into box; nothing when it cannot be read (SvgSize was empty).
-void RenderSvg(const QString& resource, QPainter& painter, const QRectF& box) {
-    if (const DrawingApi* drawing = Drawing()) drawing->renderSvg(resource, painter, box);
-}
-
 // A copy drawn at build time is a series of bands of rows, top to bottom,
 // each a 4-byte big-endian length, then (counted in that length) a 4-byte
 // big-endian row count and the band's raw premultiplied ARGB32 pixels (in the
@@ -196,6 +177,22 @@ private:
 }  // namespace
 
 QIcon SvgIcon(const QString& resource) { return QIcon(new SvgIconEngine(resource)); }
+
+QSizeF SvgSize(const QString& resource) {
+    QString error;
+    const DrawingApi* drawing = Drawing(&error);
+    if (!drawing) {
+        // Told once: every picture would otherwise repeat it on every paint.
+        static bool told = false;
+        if (!std::exchange(told, true)) qWarning("%s", qPrintable(error));
+        return {};
+    }
+    return drawing->svgDefaultSize(resource);
+}
+
+void RenderSvg(const QString& resource, QPainter& painter, const QRectF& box) {
+    if (const DrawingApi* drawing = Drawing()) drawing->renderSvg(resource, painter, box);
+}
 
 Picture::Picture(const QString& resource, QWidget* parent) : QWidget(parent) { setResource(resource); }
 

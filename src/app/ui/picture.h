@@ -10,7 +10,9 @@
 #include <QByteArray>
 #include <QIcon>
 #include <QImage>
+#include <QRectF>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QWidget>
 
@@ -55,5 +57,12 @@ private:
 // cache. It draws as QIcon(file) would: the picture scaled to fit the size
 // asked for, keeping its proportions, from the top-left corner.
 QIcon SvgIcon(const QString& resource);
+
+// An SVG of the resources through the drawing module (app/ui/drawing_module.h),
+// which the first call opens: its own size in pixels, empty when the module or
+// the SVG cannot be read; and the SVG drawn stretched into `box`, nothing in
+// that case.
+QSizeF SvgSize(const QString& resource);
+void RenderSvg(const QString& resource, QPainter& painter, const QRectF& box);
 
 }  // namespace lnc::ui
