@@ -25,7 +25,7 @@
 #include "product/product_encoder.h"
 #include "results/report.h"
 #include "summary.h"
-#include "wizard/fields.h"
+#include "ground/fields.h"
 #include "wizard/wizard.h"
 
 namespace {
@@ -265,7 +265,7 @@ BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Displ
 void BM_IngredientKeystroke(benchmark::State& state) {
     Wizard wizard;
     wizard.Load();
-    wizard.ShowChosenTabs(true, true, true, true);
+    wizard.ShowChosenTabs({true, true, true, true});
     const char* const names[kIngredientRows] = {"Carrots", "Peas", "Beans", "Corn", "Leek"};
     for (int row = 1; row <= kIngredientRows; ++row) {
         const auto i = static_cast<std::size_t>(row - 1);

@@ -104,13 +104,11 @@ if(BUILD_TESTING)
   # sizes, the desktop entry and the metainfo valid and consistent.
   add_test(NAME packaging_install_layout
            COMMAND bash ${PROJECT_SOURCE_DIR}/tests/packaging/install_layout.sh ${CMAKE_BINARY_DIR} ${LNC_APP_ID}
-                   ${LNC_PROGRAM_NAME} ${LNC_DATA_SUBDIR}
-                   ${LNC_DRAWING_MODULE_DIR}/${LNC_DRAWING_MODULE}${CMAKE_SHARED_MODULE_SUFFIX})
+                   ${LNC_PROGRAM_NAME} ${LNC_DATA_SUBDIR})
   # The .deb, unpacked into a temporary root, run as a user would run it.
   add_test(NAME packaging_deb
            COMMAND bash ${PROJECT_SOURCE_DIR}/tests/packaging/deb_package.sh ${CMAKE_BINARY_DIR} ${LNC_APP_ID}
-                   ${LNC_PROGRAM_NAME} ${LNC_DATA_SUBDIR}
-                   ${LNC_DRAWING_MODULE_DIR}/${LNC_DRAWING_MODULE}${CMAKE_SHARED_MODULE_SUFFIX})
+                   ${LNC_PROGRAM_NAME} ${LNC_DATA_SUBDIR})
   set_tests_properties(packaging_install_layout packaging_deb PROPERTIES TIMEOUT 120 LABELS packaging)
   # The README's ./run.sh in a clean clone, on a display with a window
   # manager, up to the categories of the shipped database in the add-product

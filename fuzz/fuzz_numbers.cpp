@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/numbers.h"
+#include "ground/numbers.h"
 
 using namespace lnc;
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/numbers.h"
+#include "ground/numbers.h"
 #include "product/cp1252.h"
 #include "product/product_database.h"
 #include "product/product_encoder.h"

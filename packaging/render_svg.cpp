@@ -26,7 +26,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/ui/fonts.h"
+#include "widgets/fonts.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 // lnc-startup-phases [--maps]: where the start-up time goes. Runs the steps of the
 // start-up one by one in a single process, headless, and prints the time
 // each took, up to the introduction dialog on screen. The order of the steps
-// is that of StartUp (app/ui/start_up.cpp); this program only times them,
-// and then times the step StartUp takes once the dialog is on screen (the
-// opening of the drawing module, which that step does first, timed apart).
+// is that of StartUp (app/start_up.cpp); this program only times them,
+// and then times the step StartUp takes once the dialog is on screen.
 // With --maps it also lists the mappings that hold the most resident memory
 // once the introduction dialog is on screen.
 
@@ -23,9 +22,8 @@
 #include <unistd.h>
 #include <sys/resource.h>
 
-#include "app/ui/dlg_intro.h"
-#include "app/ui/drawing_module.h"
-#include "app/ui/start_up.h"
+#include "app/dlg_intro.h"
+#include "app/start_up.h"
 #include "startup/first_expose.h"
 #include "startup/resident_maps.h"
 #include "wizard/ui/frm_main.h"
@@ -88,9 +86,6 @@ int main(int argc, char* argv[]) {
         Step("dlgIntro exposed and painted");
         if (QCoreApplication::arguments().contains(QStringLiteral("--maps"))) lnc::bench::PrintLargestMappings(25);
         // What start-up does next, with the dialog on screen.
-        // The controls' tab markers open the drawing module; timed apart here.
-        if (!lnc::ui::Drawing()) std::fprintf(stderr, "the drawing module could not be opened\n");
-        Step("drawing module opened (after)");
         frmMain->EnsureContents();
         Step("frmMain's controls built (after)");
     }

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "app/ui/start_up.h"
+#include "app/start_up.h"
 #include "startup/first_expose.h"
 #include "wizard/ui/frm_main.h"
 

@@ -2,23 +2,28 @@
 
 #include <cmath>
 
-#include "app/numbers.h"
+#include "ground/numbers.h"
 
 namespace lnc {
 
-std::optional<double> ReadNumber(std::string_view text, FieldLabel field, CalcOutcome& outcome) {
+namespace {
+
+std::optional<double> ReadNamed(std::string_view text, std::string field, CalcOutcome& outcome) {
     auto value = FieldValue(text);
-    if (!value) {
-        std::string reason = "The field \"" + std::string(field.label) + "\"";
-        if (field.page == "Results")
-            reason += " of the results window";
-        else
-            reason += " on the page \"" + std::string(field.page) + "\"";
-        reason += text.empty() ? " is empty" : " does not hold a number";
-        reason += ". Please enter a number and press Calculate again.";
-        outcome = CalcOutcome::Failure(std::move(reason));
-    }
+    if (!value)
+        outcome = CalcOutcome::Failure(field + (text.empty() ? " is empty" : " does not hold a number") +
+                                       ". Please enter a number and press Calculate again.");
     return value;
+}
+
+}  // namespace
+
+std::optional<double> ReadNumber(const ProjectInputs& in, Field field, CalcOutcome& outcome) {
+    return ReadNamed(FieldText(in, field), FieldOnPage(field), outcome);
+}
+
+std::optional<double> ReadBeltWidth(std::string_view text, CalcOutcome& outcome) {
+    return ReadNamed(text, "The field \"Belt Width\" of the results window", outcome);
 }
 
 bool CheckFinite(double value, std::string_view what, CalcOutcome& outcome) {

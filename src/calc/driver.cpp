@@ -3,7 +3,6 @@
 #include "calc/nitrogen.h"
 #include "calc/pipe.h"
 #include "calc/residence_time.h"
-#include "calc/results_currency.h"
 
 namespace lnc {
 namespace {

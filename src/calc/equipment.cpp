@@ -1,6 +1,6 @@
 #include "calc/equipment.h"
 
-#include "app/numbers.h"
+#include "ground/numbers.h"
 
 namespace lnc {
 
@@ -30,7 +30,7 @@ double RefVerbruikForTunnel(double n) {
     return 301;
 }
 
-CalcOutcome SizeEquipment(ProjectInputs& in, CalculationResults& res, ResultsSheet& sheet) {
+CalcOutcome SizeEquipment(const ProjectInputs& in, CalculationResults& res, ResultsSheet& sheet) {
     CalcOutcome outcome;
     const double L = FieldValueOrZero(in.dfnL);  // made numeric by the residence-time step
     const double A = FieldValueOrZero(in.dfnA.text);
@@ -47,22 +47,24 @@ CalcOutcome SizeEquipment(ProjectInputs& in, CalculationResults& res, ResultsShe
 
     // 3. Belt surface, continuous production only.
     if (continuous) {
-        const auto weight = ReadNumber(in.dfnWeight, fields::Weight, outcome);
+        const auto weight = ReadNumber(in, Field::dfnWeight, outcome);
         if (!weight) return outcome;
-        const auto capacity = ReadNumber(in.dfnProdCapacteit, fields::ProdCapacity, outcome);
+        const auto capacity = ReadNumber(in, Field::dfnProdCapacteit, outcome);
         if (!capacity) return outcome;
         if (res.nProductArea == 0)
-            return CalcOutcome::Failure(
-                "The product's footprint on the belt is 0 cm² (L or A on the page \"Dimensions\" is 0), "
-                "so the belt surface cannot be calculated. Please enter the product's length and width.");
+            return CalcOutcome::Failure("The product's footprint on the belt is 0 cm² (" + FieldLabel(Field::dfnL) +
+                                        " or " + FieldLabel(Field::dfnA) + " on the page \"" +
+                                        std::string(PageName(kPageDimensions)) +
+                                        "\" is 0), so the belt surface cannot be calculated. Please enter the "
+                                        "product's length and width.");
         if (res.nBeltLoad == 0)
-            return CalcOutcome::Failure(
-                "No belt load is selected on the page \"Belt Load\", so the belt surface cannot be calculated. "
-                "Please choose a belt load.");
+            return CalcOutcome::Failure("No belt load is selected on the page \"" +
+                                        std::string(PageName(kPageBeltLoad)) +
+                                        "\", so the belt surface cannot be calculated. Please choose a belt load.");
         if (*weight == 0)
-            return CalcOutcome::Failure(
-                "The field \"Weight / piece\" on the page \"Dimensions\" is 0, so the belt surface cannot be "
-                "calculated. Please enter the weight of one piece.");
+            return CalcOutcome::Failure(FieldOnPage(Field::dfnWeight) +
+                                        " is 0, so the belt surface cannot be calculated. Please enter the weight "
+                                        "of one piece.");
         // kg of product per m² of belt, then m² of belt per minute.
         const double loading = (res.nBeltLoad * *weight / 1000) / (res.nProductArea / 10000);
         const double perMinute = (*capacity / loading) / 60;
@@ -84,11 +86,12 @@ CalcOutcome SizeEquipment(ProjectInputs& in, CalculationResults& res, ResultsShe
         return outcome;
     }
 
-    const auto width = ReadNumber(sheet.cmbBeltWidth, fields::BeltWidth, outcome);
+    const auto width = ReadBeltWidth(sheet.cmbBeltWidth, outcome);
     if (!width) return outcome;
     if (*width == 0)
         return CalcOutcome::Failure("The belt width is 0 cm, so the belt length cannot be calculated. "
-                                    "Please choose a belt width on the page \"Belt Load\".");
+                                    "Please choose a belt width on the page \"" +
+                                    std::string(PageName(kPageBeltLoad)) + "\".");
     const double fullLength = res.nNeededSurface / (*width / 100);
     if (!CheckFinite(fullLength, "belt length", outcome)) return outcome;
     // The length goes into its field at full precision and is read back from

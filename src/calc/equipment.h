@@ -5,9 +5,9 @@
 // value the nitrogen consumption divides by.
 
 #include "calc/calc_outcome.h"
-#include "calc/calculation_results.h"
-#include "results/results_sheet.h"
-#include "wizard/project_inputs.h"
+#include "ground/calculation_results.h"
+#include "ground/results_sheet.h"
+#include "ground/project_inputs.h"
 
 namespace lnc {
 
@@ -25,6 +25,6 @@ inline constexpr double kRefVerbruikSpiral = 270.0;
 inline constexpr double kRefVerbruikBatch = 270.0;
 
 // Second stage of the residence-time calculation; nVerblijfstijd is set.
-CalcOutcome SizeEquipment(ProjectInputs& in, CalculationResults& res, ResultsSheet& sheet);
+CalcOutcome SizeEquipment(const ProjectInputs& in, CalculationResults& res, ResultsSheet& sheet);
 
 }  // namespace lnc

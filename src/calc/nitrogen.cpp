@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/numbers.h"
+#include "ground/numbers.h"
 
 namespace lnc {
 namespace {
@@ -14,24 +14,24 @@ constexpr double kHeadDivisorHorizontal = 69.08;
 
 }  // namespace
 
-CalcOutcome CalculateStikstofVerbruik(ProjectInputs& in, CalculationResults& res, ResultsSheet& sheet) {
+CalcOutcome CalculateStikstofVerbruik(const ProjectInputs& in, CalculationResults& res, ResultsSheet& sheet) {
     CalcOutcome outcome;
 
     // 1. Liquid head; with no position selected the earlier value stays.
     if (in.rbVertical || in.rbHorizontal) {
-        const auto volume = ReadNumber(in.dfnVolume, fields::Volume, outcome);
+        const auto volume = ReadNumber(in, Field::dfnVolume, outcome);
         if (!volume) return outcome;
         if (*volume < 0)
-            return CalcOutcome::Failure(
-                "The field \"Volume\" on the page \"Installation Properties\" is negative, so the liquid head of "
-                "the vessel cannot be calculated. Please enter the vessel volume in litres.");
+            return CalcOutcome::Failure(FieldOnPage(Field::dfnVolume) +
+                                        " is negative, so the liquid head of the vessel cannot be calculated. "
+                                        "Please enter the vessel volume in litres.");
         const double root = std::sqrt(*volume);
         if (in.rbVertical) res.nLiquidHead = RoundHalfEven(root / kHeadDivisorVertical, 2);
         if (in.rbHorizontal) res.nLiquidHead = RoundHalfEven(root / kHeadDivisorHorizontal, 2);
     }
 
     // 2. Mean liquid pressure: halfway between the set point and the bottom.
-    const auto pressure = ReadNumber(in.dfnPressure, fields::Pressure, outcome);
+    const auto pressure = ReadNumber(in, Field::dfnPressure, outcome);
     if (!pressure) return outcome;
     const double bottom = *pressure + RoundHalfEven(res.nLiquidHead / 10, 2);
     res.nMeanPressure = (*pressure + bottom) / 2;
@@ -44,7 +44,7 @@ CalcOutcome CalculateStikstofVerbruik(ProjectInputs& in, CalculationResults& res
             return CalcOutcome::Failure(
                 "At a mean vessel pressure of " + DisplayText(res.nMeanPressure, 2) +
                 " bar the nitrogen has no refrigeration value left, so the consumption cannot be calculated. "
-                "Please check the \"Pressure set point\" on the page \"Installation Properties\".");
+                "Please check the " + FieldReference(Field::dfnPressure) + ".");
         const double k = corrected / res.nRefVerbruik;
         consumption = (res.nWarmteInhoud / res.nRefVerbruik) / k;
         if (!CheckFinite(consumption, "nitrogen consumption", outcome)) return outcome;

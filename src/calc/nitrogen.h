@@ -4,9 +4,9 @@
 // the mean liquid pressure in the storage vessel.
 
 #include "calc/calc_outcome.h"
-#include "calc/calculation_results.h"
-#include "results/results_sheet.h"
-#include "wizard/project_inputs.h"
+#include "ground/calculation_results.h"
+#include "ground/results_sheet.h"
+#include "ground/project_inputs.h"
 
 namespace lnc {
 
@@ -15,6 +15,6 @@ inline constexpr double kReferencePressure = 2.3;
 // Refrigeration value lost per bar of mean pressure above the reference, kJ/kg.
 inline constexpr double kRefLossPerBar = 7.5333;
 
-CalcOutcome CalculateStikstofVerbruik(ProjectInputs& in, CalculationResults& res, ResultsSheet& sheet);
+CalcOutcome CalculateStikstofVerbruik(const ProjectInputs& in, CalculationResults& res, ResultsSheet& sheet);
 
 }  // namespace lnc

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "app/numbers.h"
+#include "ground/numbers.h"
 
 namespace lnc {
 namespace {
@@ -37,20 +37,20 @@ struct PipeInputs {
 };
 
 std::optional<PipeInputs> readPipe(const ProjectInputs& in, CalcOutcome& outcome) {
-    const auto L = ReadNumber(in.dfnLength, fields::PipeLength, outcome);
+    const auto L = ReadNumber(in, Field::dfnLength, outcome);
     if (!L) return std::nullopt;
-    const auto D = ReadNumber(in.dfnDiameter, fields::Diameter, outcome);
+    const auto D = ReadNumber(in, Field::dfnDiameter, outcome);
     if (!D) return std::nullopt;
-    const auto Ne = ReadNumber(in.dfnBocht90, fields::Elbows, outcome);
+    const auto Ne = ReadNumber(in, Field::dfnBocht90, outcome);
     if (!Ne) return std::nullopt;
-    const auto Nt = ReadNumber(in.dfnBochtT, fields::TJunctions, outcome);
+    const auto Nt = ReadNumber(in, Field::dfnBochtT, outcome);
     if (!Nt) return std::nullopt;
     return PipeInputs{*L, *D, *Ne, *Nt};
 }
 
 }  // namespace
 
-CalcOutcome CalculateDrukval(ProjectInputs& in, CalculationResults& res, ResultsSheet& sheet) {
+CalcOutcome CalculateDrukval(const ProjectInputs& in, CalculationResults& res, ResultsSheet& sheet) {
     CalcOutcome outcome;
     const auto pipe = readPipe(in, outcome);
     if (!pipe) return outcome;
@@ -61,11 +61,11 @@ CalcOutcome CalculateDrukval(ProjectInputs& in, CalculationResults& res, Results
     // freezer consumes at the production capacity.
     double flow = 0;
     if (in.dfnFlowrate.Visible) {
-        const auto typed = ReadNumber(in.dfnFlowrate.text, fields::Flowrate, outcome);
+        const auto typed = ReadNumber(in, Field::dfnFlowrate, outcome);
         if (!typed) return outcome;
         flow = *typed;
     } else {
-        const auto capacity = ReadNumber(in.dfnProdCapacteit, fields::ProdCapacity, outcome);
+        const auto capacity = ReadNumber(in, Field::dfnProdCapacteit, outcome);
         if (!capacity) return outcome;
         flow = res.nNitroVerbruik * *capacity;
     }
@@ -74,13 +74,12 @@ CalcOutcome CalculateDrukval(ProjectInputs& in, CalculationResults& res, Results
         const double shown = RoundHalfEven(flow, 2) != 0 ? RoundHalfEven(flow, 2) : flow;
         return CalcOutcome::Failure("The nitrogen flow is negative (" + NumberText(shown) +
                                     " kg / h), so the pressure drop cannot be calculated. Please check the " +
-                                    (in.dfnFlowrate.Visible ? "\"Nitrogen Flowrate\" on the page \"Installation Properties\"."
-                                                            : "\"Production capacity\" on the page \"Production\"."));
+                                    FieldReference(in.dfnFlowrate.Visible ? Field::dfnFlowrate : Field::dfnProdCapacteit) +
+                                    ".");
     }
     if (pipe->diameter <= 0)
-        return CalcOutcome::Failure(
-            "The field \"Inner Diameter\" on the page \"Installation Properties\" must be greater than 0 mm "
-            "to calculate the pressure drop.");
+        return CalcOutcome::Failure(FieldOnPage(Field::dfnDiameter) +
+                                    " must be greater than 0 mm to calculate the pressure drop.");
 
     const double perMetre = (std::pow(flow, kFlowExponent) * kFlowFactor) *
                             (std::pow(pipe->diameter, kDiameterExponent) * kDiameterFactor);
@@ -95,7 +94,7 @@ CalcOutcome CalculateDrukval(ProjectInputs& in, CalculationResults& res, Results
     return outcome;
 }
 
-CalcOutcome CalculateWarmteInlek(ProjectInputs& in, CalculationResults& res, ResultsSheet& sheet) {
+CalcOutcome CalculateWarmteInlek(const ProjectInputs& in, CalculationResults& res, ResultsSheet& sheet) {
     CalcOutcome outcome;
     const auto pipe = readPipe(in, outcome);
     if (!pipe) return outcome;
@@ -121,7 +120,7 @@ CalcOutcome CalculateWarmteInlek(ProjectInputs& in, CalculationResults& res, Res
         return CalcOutcome::Failure(
             "At a mean vessel pressure of " + DisplayText(res.nMeanPressure, 2) +
             " bar the nitrogen takes up no heat when it evaporates, so the extra consumption cannot be calculated. "
-            "Please check the \"Pressure set point\" on the page \"Installation Properties\".");
+            "Please check the " + FieldReference(Field::dfnPressure) + ".");
     const double extra = res.nWarmteVerlies / usableWh;
     if (!CheckFinite(extra, "extra consumption", outcome)) return outcome;
     res.nExtraVerbruik = extra;

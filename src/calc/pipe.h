@@ -4,13 +4,13 @@
 // nitrogen it evaporates.
 
 #include "calc/calc_outcome.h"
-#include "calc/calculation_results.h"
-#include "results/results_sheet.h"
-#include "wizard/project_inputs.h"
+#include "ground/calculation_results.h"
+#include "ground/results_sheet.h"
+#include "ground/project_inputs.h"
 
 namespace lnc {
 
-CalcOutcome CalculateDrukval(ProjectInputs& in, CalculationResults& res, ResultsSheet& sheet);
-CalcOutcome CalculateWarmteInlek(ProjectInputs& in, CalculationResults& res, ResultsSheet& sheet);
+CalcOutcome CalculateDrukval(const ProjectInputs& in, CalculationResults& res, ResultsSheet& sheet);
+CalcOutcome CalculateWarmteInlek(const ProjectInputs& in, CalculationResults& res, ResultsSheet& sheet);
 
 }  // namespace lnc

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/numbers.h"
+#include "ground/numbers.h"
 #include "calc/equipment.h"
 
 namespace lnc {
@@ -84,17 +84,17 @@ CalcOutcome CalculateVerblijfstijd(ProjectInputs& in, CalculationResults& res, R
     }
 
     // 4. Heat content, from the averaged properties and the two temperatures.
-    const auto Tf = ReadNumber(in.dfnVriespunt_Avg, fields::FreezingPointAvg, outcome);
+    const auto Tf = ReadNumber(in, Field::dfnVriespunt_Avg, outcome);
     if (!Tf) return outcome;
-    const auto Tin = ReadNumber(in.dfnTempIn, fields::TempIn, outcome);
+    const auto Tin = ReadNumber(in, Field::dfnTempIn, outcome);
     if (!Tin) return outcome;
-    const auto Tout = ReadNumber(in.dfnTempOut, fields::TempOut, outcome);
+    const auto Tout = ReadNumber(in, Field::dfnTempOut, outcome);
     if (!Tout) return outcome;
-    const auto SHA = ReadNumber(in.dfnSHA_Avg, fields::SHAAvg, outcome);
+    const auto SHA = ReadNumber(in, Field::dfnSHA_Avg, outcome);
     if (!SHA) return outcome;
-    const auto SHB = ReadNumber(in.dfnSHB_Avg, fields::SHBAvg, outcome);
+    const auto SHB = ReadNumber(in, Field::dfnSHB_Avg, outcome);
     if (!SHB) return outcome;
-    const auto Lat = ReadNumber(in.dfnLatent_Avg, fields::LatentAvg, outcome);
+    const auto Lat = ReadNumber(in, Field::dfnLatent_Avg, outcome);
     if (!Lat) return outcome;
 
     double heat = 0;

@@ -4,9 +4,9 @@
 // and how many minutes it must stay in the freezer.
 
 #include "calc/calc_outcome.h"
-#include "calc/calculation_results.h"
-#include "results/results_sheet.h"
-#include "wizard/project_inputs.h"
+#include "ground/calculation_results.h"
+#include "ground/results_sheet.h"
+#include "ground/project_inputs.h"
 
 namespace lnc {
 

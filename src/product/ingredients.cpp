@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/numbers.h"
+#include "ground/numbers.h"
 
 namespace lnc {
 namespace {

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "wizard/project_inputs.h"
+#include "ground/project_inputs.h"
 
 namespace lnc {
 

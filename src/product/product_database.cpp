@@ -8,7 +8,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "app/numbers.h"
+#include "ground/numbers.h"
 
 namespace lnc {
 namespace {
@@ -160,13 +160,15 @@ bool decodeLineInto(std::string_view stored, std::string& out) {
     const int selector = hexPair(stored[0], stored[1]);
     if (selector < 0) return false;
 
-    // Key character n sits at the front of the rest when bit 8 - n of the
-    // selector is set (its n-th binary digit of eight, from the left), else
-    // at its back; taken for n = 8 down to 1.
+    // The selector's eight binary digits, most significant first: digit n
+    // tells where key character n sits, "1" at the front of the rest of the
+    // line and "0" at its back; taken for n = 8 down to 1.
+    std::string mask = ByteToBits(selector);
+    mask.insert(0, kKeyLength - mask.size(), '0');
     std::array<unsigned char, kKeyLength> key{};
     std::size_t front = kSelectorLength, back = stored.size();
     for (std::size_t n = kKeyLength; n >= 1; --n) {
-        if ((selector >> (kKeyLength - n)) & 1)
+        if (mask[n - 1] == '1')
             key[n - 1] = static_cast<unsigned char>(stored[front++]);
         else
             key[n - 1] = static_cast<unsigned char>(stored[--back]);

@@ -1,6 +1,6 @@
 #include "results/belt_width.h"
 
-#include "app/numbers.h"
+#include "ground/numbers.h"
 #include "calc/equipment.h"
 #include "calc/nitrogen.h"
 #include "calc/pipe.h"
@@ -13,11 +13,11 @@ double RefVerbruikForPickedWidth(double n) {
     return RefVerbruikForTunnel(n);  // from 6 m on both tables agree
 }
 
-CalcOutcome RecalculateBeltWidth(std::string_view pickedWidth, ProjectInputs& in, CalculationResults& res,
+CalcOutcome RecalculateBeltWidth(std::string_view pickedWidth, const ProjectInputs& in, CalculationResults& res,
                                  ResultsSheet& sheet) {
     CalcOutcome outcome;
     sheet.cmbBeltWidth = std::string(pickedWidth);
-    const auto width = ReadNumber(sheet.cmbBeltWidth, fields::BeltWidth, outcome);
+    const auto width = ReadBeltWidth(sheet.cmbBeltWidth, outcome);
     if (!width) return outcome;
     if (*width == 0)
         return CalcOutcome::Failure("A belt width of 0 cm cannot carry the product. Please pick another width.");

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "calc/calc_outcome.h"
-#include "calc/calculation_results.h"
-#include "results/results_sheet.h"
-#include "wizard/project_inputs.h"
+#include "ground/calculation_results.h"
+#include "ground/results_sheet.h"
+#include "ground/project_inputs.h"
 
 namespace lnc {
 
@@ -18,7 +18,7 @@ namespace lnc {
 double RefVerbruikForPickedWidth(double n);
 
 // Runs when the user picks `pickedWidth` (cm, one of the list's entries).
-CalcOutcome RecalculateBeltWidth(std::string_view pickedWidth, ProjectInputs& in, CalculationResults& res,
+CalcOutcome RecalculateBeltWidth(std::string_view pickedWidth, const ProjectInputs& in, CalculationResults& res,
                                  ResultsSheet& sheet);
 
 }  // namespace lnc

@@ -6,8 +6,9 @@
 #include <map>
 #include <utility>
 
-#include "app/company.h"
-#include "app/numbers.h"
+#include "ground/company.h"
+#include "ground/fields.h"
+#include "ground/numbers.h"
 
 namespace lnc {
 namespace {
@@ -249,25 +250,25 @@ void ReportLayout::PrintProductParameters(const ProjectInputs& in) {
     PrintLine(kColFactor, 0, "100");
 
     SetBold(false);
-    PrintLine(kColLabel, 2, "Temperature at Inlet");
+    PrintLine(kColLabel, 2, FieldLabel(Field::dfnTempIn));
     PrintLine(kColValue, 0, Concat({in.dfnTempIn, " °C"}));
-    PrintLine(kColLabel, 1, "Temperature at Outlet");
+    PrintLine(kColLabel, 1, FieldLabel(Field::dfnTempOut));
     PrintLine(kColValue, 0, Concat({in.dfnTempOut, " °C"}));
 
-    PrintLine(kColLabel, 2, "Shape");
+    PrintLine(kColLabel, 2, kShapeCaption);
     // The first selected option in this order names the shape; with none
     // selected the line has no value.
-    const std::array<std::pair<bool, const char*>, 6> shapes = {{
-        {in.rbBakje, "Tray"},
-        {in.rbBol, "Sphere"},
-        {in.rbDriehoek, "Triangle"},
-        {in.rbFilet, "Natural shape"},
-        {in.rbHalveBol, "Semi-Sphere"},
-        {in.rbPlat, "Flat"},
+    const std::array<std::pair<bool, Shape>, 6> shapes = {{
+        {in.rbBakje, Shape::Bakje},
+        {in.rbBol, Shape::Bol},
+        {in.rbDriehoek, Shape::Driehoek},
+        {in.rbFilet, Shape::Filet},
+        {in.rbHalveBol, Shape::HalveBol},
+        {in.rbPlat, Shape::Plat},
     }};
-    for (const auto& [selected, name] : shapes) {
+    for (const auto& [selected, shape] : shapes) {
         if (selected) {
-            PrintLine(kColValue, 0, name);
+            PrintLine(kColValue, 0, ShapeCaption(shape));
             break;
         }
     }
@@ -279,7 +280,7 @@ void ReportLayout::PrintProductParameters(const ProjectInputs& in) {
     PrintLine(kColValue, 1, Concat({"Average Height : ", in.dfnH, " cm"}));
     PrintLine(kColValue, 1, Concat({"Weight : ", in.dfnWeight, " gram"}));
 
-    PrintLine(kColLabel, 2, "Packaging");
+    PrintLine(kColLabel, 2, kPackagingCaption);
     PrintLine(kColValue, 0, VerpakkingText(in));
 
     // The results go on the second page.
@@ -311,7 +312,7 @@ void ReportLayout::PrintResidenceTime(const ProjectInputs& in, const ResultsShee
         PrintLine(kColValue, 0, sheet.dfsType);
     }
 
-    PrintLine(kColLabel, 1, "Belt Load");
+    PrintLine(kColLabel, 1, kBeltLoadCaption);
     PrintLine(kColValue, 0, NumberText(100.0 * res.nBeltLoad) + "%");
     PrintLine(kColLabel, 1, "Working Temperature");
     PrintLine(kColValue, 0, "-80 °C");
@@ -319,9 +320,9 @@ void ReportLayout::PrintResidenceTime(const ProjectInputs& in, const ResultsShee
     PrintLine(kColValue, 0, Concat({sheet.dfnVerblijfstijd, " min."}));
     PrintLine(kColLabel, 1, "Production Capacity");
     PrintLine(kColValue, 0, Concat({in.dfnProdCapacteit, " kg / h"}));
-    PrintLine(kColLabel, 1, "Working hours per day");
+    PrintLine(kColLabel, 1, FieldLabel(Field::dfnUurPerDag));
     PrintLine(kColValue, 0, Concat({in.dfnUurPerDag, " hour(s)"}));
-    PrintLine(kColLabel, 1, "Working days per year");
+    PrintLine(kColLabel, 1, FieldLabel(Field::dfnDagenPerJaar));
     PrintLine(kColValue, 0, Concat({in.dfnDagenPerJaar, " day(s)"}));
     PrintLine(kColLabel, 1, "Breaks during Production");
     PrintLine(kColValue, 0, Concat({in.dfnPauzesPerDag, " break(s)"}));
@@ -345,12 +346,12 @@ void ReportLayout::PrintPressureDrop(const ProjectInputs& in, const ResultsSheet
     PrintLine(kColValue, 0, Concat({sheet.dfnDrukVal, " bar"}));
     PrintLine(kColLabel, 1, "Flowrate");
     PrintLine(kColValue, 0, Concat({sheet.dfFlowrate, " kg / h"}));
-    PrintLine(kColLabel, 1, "Pressure set point");
+    PrintLine(kColLabel, 1, FieldLabel(Field::dfnPressure));
     PrintLine(kColValue, 0, Concat({in.dfnPressure, " bar"}));
     PrintLine(kColLabel, 1, "Vessel Volume");
     PrintLine(kColValue, 0, Concat({in.dfnVolume, " litre"}));
     PrintLine(kColLabel, 1, "Vessel Position");
-    PrintLine(kColValue, 0, in.rbVertical ? "Vertical" : "Horizontal");
+    PrintLine(kColValue, 0, in.rbVertical ? kVerticalCaption : kHorizontalCaption);
 }
 
 void ReportLayout::PrintHeatInleak(const ProjectInputs& in, const ResultsSheet& sheet) {
@@ -361,13 +362,13 @@ void ReportLayout::PrintHeatInleak(const ProjectInputs& in, const ResultsSheet& 
     PrintLine(kColValue, 0, Concat({sheet.dfnHeatInleak, " Watt"}));
     PrintLine(kColLabel, 1, "Extra Consumption");
     PrintLine(kColValue, 0, Concat({sheet.dfnExtraConsumption, " kg / h"}));
-    PrintLine(kColLabel, 1, "Type of insulation");
-    PrintLine(kColValue, 0, in.rbPURCu ? "PUR" : "Super Insulated Vacuum Line (SIVL)");
-    PrintLine(kColLabel, 1, "Inner Diameter");
+    PrintLine(kColLabel, 1, kInsulationCaption);
+    PrintLine(kColValue, 0, in.rbPURCu ? kPurCaption : kSivlCaption);
+    PrintLine(kColLabel, 1, FieldLabel(Field::dfnDiameter));
     PrintLine(kColValue, 0, Concat({in.dfnDiameter, " mm"}));
     PrintLine(kColLabel, 1, "Total Length");
     PrintLine(kColValue, 0, Concat({in.dfnLength, " m"}));
-    PrintLine(kColLabel, 1, "Elbow");
+    PrintLine(kColLabel, 1, FieldLabel(Field::dfnBocht90));
     PrintLine(kColValue, 0, Concat({in.dfnBocht90, " elbow(s)"}));
     PrintLine(kColLabel, 1, "T-junction");
     PrintLine(kColValue, 0, Concat({in.dfnBochtT, " junction(s)"}));

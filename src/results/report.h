@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/calculation_results.h"
-#include "results/results_sheet.h"
-#include "wizard/project_inputs.h"
+#include "ground/calculation_results.h"
+#include "ground/results_sheet.h"
+#include "ground/project_inputs.h"
 
 namespace lnc {
 

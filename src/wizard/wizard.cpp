@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/numbers.h"
+#include "ground/numbers.h"
 #include "product/ingredients.h"
 
 namespace lnc {
@@ -25,7 +25,6 @@ bool refused(const std::string& text) { return ReadTypedNumber(text) == TypedNum
 
 bool emptyOrZeroText(const std::string& text) { return text.empty() || text == "0"; }
 
-std::string caption(Field f) { return std::string(FieldCaption(f)); }
 
 }  // namespace
 
@@ -34,8 +33,7 @@ void Wizard::Load() {
     in.cmbBeltWidth.index = kBeltWidthDefaultIndex;
     // 3.
     HideTabs();
-    // 4. Shape-selection reset, then the dimension group hidden until a shape is chosen.
-    view.frameDimensionsVisible = true;
+    // 4. No shape picture, and the dimension group hidden until a shape is chosen.
     view.shapePicture = Shape::None;
     view.frameDimensionsVisible = false;
     // 5.-6. Selecting the defaults runs the installation check each time.
@@ -64,7 +62,8 @@ void Wizard::SetText(Field f, std::string text) {
 
 void Wizard::onChanged(Field f) {
     if (IsRowNumber(f)) {
-        if (!in.bAuto) CalculateAverage();
+        // Not while the add-product dialog writes a row.
+        if (const auto valid = RecalculateAfterEdit(in)) afterIngredientTableChanged(*valid);
         return;
     }
     switch (f) {
@@ -123,10 +122,10 @@ void Wizard::onPressureChanged() {
 
 void Wizard::ClickShape(Shape shape) {
     SelectShape(in, shape);
+    // The dimension group and the picture of this shape; a sphere has no width.
     view.frameDimensionsVisible = true;
-    view.shapePicture = Shape::None;
-    in.dfnA.Visible = shape != Shape::Bol;
     view.shapePicture = shape;
+    in.dfnA.Visible = shape != Shape::Bol;
     DimensionsPageCheck();
 }
 
@@ -168,7 +167,8 @@ void Wizard::Activate() {
     view.pbNext4Visible = in.cmbWerkwijze.index == kWerkwijzeContinuous || view.pageVisible[kPageInstallation];
 }
 
-void Wizard::ShowChosenTabs(bool residence, bool nitrogen, bool pressureDrop, bool heatLeak) {
+void Wizard::ShowChosenTabs(const CalculationChoice& choice) {
+    const auto [residence, nitrogen, pressureDrop, heatLeak] = choice;
     HideTabs();
     auto show = [this](std::initializer_list<int> pages, bool visible) {
         for (int p : pages) view.pageVisible[static_cast<std::size_t>(p)] = visible;
@@ -180,6 +180,13 @@ void Wizard::ShowChosenTabs(bool residence, bool nitrogen, bool pressureDrop, bo
     const bool flowTyped = pressureDrop && !residence && !nitrogen;
     if (flowTyped) show({kPageProduct, kPageDimensions, kPageProduction}, false);
     in.dfnFlowrate.Visible = flowTyped;
+}
+
+void Wizard::SetChoices(const CalculationChoice& choice) {
+    in.cbDrukval = choice.pressureDrop ? 1 : 0;
+    in.cbStikstofVerbruik = choice.nitrogen ? 1 : 0;
+    in.cbVerblijftijd = choice.residence ? 1 : 0;
+    in.cbWarmteInlek = choice.heatLeak ? 1 : 0;
 }
 
 int Wizard::NextPage(int fromPage) const {
@@ -217,16 +224,16 @@ std::vector<std::string> Wizard::MissingOnPage(int page) const {
     switch (page) {
         case kPageProduct:
             // The shares and averages, then the temperatures, in the order of the page.
-            need(!view.dfnFactor_SumRed, caption(Field::dfnFactor_Sum));
-            need(!in.dfnVriespunt_Avg.empty(), caption(Field::dfnVriespunt_Avg));  // "0" is a freezing point
-            need(!emptyOrZeroText(in.dfnSHA_Avg), caption(Field::dfnSHA_Avg));
-            need(!emptyOrZeroText(in.dfnSHB_Avg), caption(Field::dfnSHB_Avg));
-            need(!emptyOrZeroText(in.dfnLatent_Avg), caption(Field::dfnLatent_Avg));
-            need(!emptyOrZeroText(in.dfnDensiteit_Avg), caption(Field::dfnDensiteit_Avg));
+            need(!view.dfnFactor_SumRed, FieldLabel(Field::dfnFactor_Sum));
+            need(!in.dfnVriespunt_Avg.empty(), FieldLabel(Field::dfnVriespunt_Avg));  // "0" is a freezing point
+            need(!emptyOrZeroText(in.dfnSHA_Avg), FieldLabel(Field::dfnSHA_Avg));
+            need(!emptyOrZeroText(in.dfnSHB_Avg), FieldLabel(Field::dfnSHB_Avg));
+            need(!emptyOrZeroText(in.dfnLatent_Avg), FieldLabel(Field::dfnLatent_Avg));
+            need(!emptyOrZeroText(in.dfnDensiteit_Avg), FieldLabel(Field::dfnDensiteit_Avg));
             // The order warning concerns both temperatures.
-            need(!view.lblCheckTempVisible && !view.dfnTempInRed && !in.dfnTempIn.empty(), caption(Field::dfnTempIn));
-            need(!view.lblCheckTempVisible && !view.dfnTempOutRed && !in.dfnTempOut.empty(), caption(Field::dfnTempOut));
-            need(!in.dfnCrystal.Visible || numeric(in.dfnCrystal.text), caption(Field::dfnCrystal));
+            need(!view.lblCheckTempVisible && !view.dfnTempInRed && !in.dfnTempIn.empty(), FieldLabel(Field::dfnTempIn));
+            need(!view.lblCheckTempVisible && !view.dfnTempOutRed && !in.dfnTempOut.empty(), FieldLabel(Field::dfnTempOut));
+            need(!in.dfnCrystal.Visible || numeric(in.dfnCrystal.text), FieldLabel(Field::dfnCrystal));
             break;
         case kPageDimensions: {
             const Shape shape = SelectedShape(in);
@@ -234,25 +241,25 @@ std::vector<std::string> Wizard::MissingOnPage(int page) const {
                 need(false, kShapeCaption);
                 break;
             }
-            need(numericNonZero(in.dfnH), caption(Field::dfnH));
-            if (shape != Shape::Bol) need(numericNonZero(in.dfnA.text), caption(Field::dfnA));  // a sphere has no width
-            need(numericNonZero(in.dfnL), caption(Field::dfnL));
-            need(numericNonZero(in.dfnWeight), caption(Field::dfnWeight));
+            need(numericNonZero(in.dfnH), FieldLabel(Field::dfnH));
+            if (shape != Shape::Bol) need(numericNonZero(in.dfnA.text), FieldLabel(Field::dfnA));  // a sphere has no width
+            need(numericNonZero(in.dfnL), FieldLabel(Field::dfnL));
+            need(numericNonZero(in.dfnWeight), FieldLabel(Field::dfnWeight));
             break;
         }
         case kPageProduction:
             // Zero and negative numbers are accepted; the type of production is not required.
             need(!VerpakkingText(in).empty(), kPackagingCaption);
             for (Field f : {Field::dfnProdCapacteit, Field::dfnUurPerDag, Field::dfnDagenPerJaar, Field::dfnPauzesPerDag})
-                need(numeric(FieldText(in, f)), caption(f));
+                need(numeric(FieldText(in, f)), FieldLabel(f));
             break;
         case kPageBeltLoad: need(SelectedBeltLoad(in) != BeltLoad::None, kBeltLoadCaption); break;
         case kPageInstallation:
-            need(numeric(in.dfnPressure) && !view.dfnPressureRed, caption(Field::dfnPressure));
+            need(numeric(in.dfnPressure) && !view.dfnPressureRed, FieldLabel(Field::dfnPressure));
             for (Field f : {Field::dfnVolume, Field::dfnDiameter, Field::dfnLength, Field::dfnBocht90, Field::dfnBochtT})
-                need(numeric(FieldText(in, f)), caption(f));
+                need(numeric(FieldText(in, f)), FieldLabel(f));
             // A hidden flow-rate field is ignored; a shown one needs a flow.
-            need(!in.dfnFlowrate.Visible || numericNonZero(in.dfnFlowrate.text), caption(Field::dfnFlowrate));
+            need(!in.dfnFlowrate.Visible || numericNonZero(in.dfnFlowrate.text), FieldLabel(Field::dfnFlowrate));
             break;
         default: break;
     }
@@ -306,15 +313,12 @@ void Wizard::OverallCheck() {
     view.pbBerekenToolTip = blocking ? kFillInToolTip : kCalculateToolTip;
 }
 
-void Wizard::CalculateAverage() {
-    view.dfnFactor_SumRed = !lnc::CalculateAverage(in);
+void Wizard::AddProduct(const ChosenProduct& chosen) { afterIngredientTableChanged(AddProductToTable(in, chosen)); }
+
+void Wizard::afterIngredientTableChanged(bool factorSumValid) {
+    view.dfnFactor_SumRed = !factorSumValid;
     markIngredientTableWritten();
     ProductPageCheck();
-}
-
-void Wizard::CalculateFactor() {
-    lnc::CalculateFactor(in);
-    markIngredientTableWritten();
 }
 
 std::vector<Field> Wizard::TakeWritten() {

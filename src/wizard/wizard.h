@@ -14,14 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "wizard/fields.h"
-#include "wizard/project_inputs.h"
+#include "ground/fields.h"
+#include "ground/project_inputs.h"
+#include "product/add_product.h"
 
 namespace lnc {
-
-// Pages of the wizard.
-enum Page : int { kPageCustomer = 0, kPageProduct, kPageDimensions, kPageProduction, kPageBeltLoad, kPageInstallation };
-inline constexpr int kPageCount = 6;
 
 inline constexpr const char* kCalculateToolTip = "Calculate";
 inline constexpr const char* kFillInToolTip = "Please Fill in All Required Fields";
@@ -42,10 +39,6 @@ inline constexpr const char* kShareSumToolTip = "The shares must add up to 100";
 // The page markers' tooltips; an incomplete page's names what keeps it so.
 inline constexpr const char* kPageCompleteToolTip = "Complete";
 inline constexpr const char* kPageIncompleteToolTip = "Incomplete";
-// Choices a page needs that are not text fields, named as their groups are.
-inline constexpr const char* kShapeCaption = "Shape";
-inline constexpr const char* kPackagingCaption = "Packaging";
-inline constexpr const char* kBeltLoadCaption = "Belt Load";
 
 // What the main window shows besides the texts.
 struct WizardView {
@@ -90,8 +83,13 @@ public:
     // The window became the active one.
     void Activate();
 
-    // The introduction dialog's choice: which pages and whether the flow field are offered.
-    void ShowChosenTabs(bool residence, bool nitrogen, bool pressureDrop, bool heatLeak);
+    // The introduction dialog's choice as it stands: which pages and whether
+    // the flow field are offered (pages 1 to 5 hidden first).
+    void ShowChosenTabs(const CalculationChoice& choice);
+    // The choice made ("Next"): copied into the four check boxes of the
+    // record, in the order pressure drop, nitrogen consumption, residence
+    // time, heat leak.
+    void SetChoices(const CalculationChoice& choice);
 
     // Navigation: the page a back or forward button leads to, or -1 for none.
     int NextPage(int fromPage) const;
@@ -114,11 +112,10 @@ public:
     // The tooltip of a field: why it is red, or empty while it is not.
     std::string FieldToolTip(Field f) const;
 
-    // The ingredient table was rewritten as a whole (the add-product dialog's
-    // OK): recalculate the shares' sum and the averages, then the page check.
-    void CalculateAverage();
-    // Equal shares for the rows in use, as the add-product dialog gives them.
-    void CalculateFactor();
+    // The add-product dialog's OK for row in.nProduct: the row takes what
+    // the dialog showed, every row in use an equal share, and the sum and
+    // averages are recalculated before the Product page check.
+    void AddProduct(const ChosenProduct& chosen);
 
     // Fields rewritten by the core since the last call; the window copies
     // their texts into its controls.
@@ -129,6 +126,7 @@ private:
     void onTemperatureChanged(Field f);
     void onDimensionChanged(Field f);
     void onPressureChanged();
+    void afterIngredientTableChanged(bool factorSumValid);
     void runPageCheck(int page);
     void markWritten(Field f);
     void markIngredientTableWritten();

@@ -5,7 +5,7 @@
 // 10 mm pipe with two elbows. Texts use the current decimal mark.
 
 #include "common/mark_runner.h"
-#include "wizard/project_inputs.h"
+#include "ground/project_inputs.h"
 
 namespace lnc::test {
 

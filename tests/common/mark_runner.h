@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/numbers.h"
+#include "ground/numbers.h"
 
 namespace lnc::test {
 

@@ -4,17 +4,19 @@
 #include <memory>
 
 #include "common/widget_helpers.h"
+#include "app/start_up.h"
 #include "wizard/ui/frm_main.h"
 
 namespace lnc::test {
 
-// A main window as the introduction dialog leaves it; choice holds R (residence
-// time), N (nitrogen consumption), P (pressure drop), H (heat leak).
+// A main window as the program makes it and the introduction dialog leaves
+// it; choice holds R (residence time), N (nitrogen consumption), P (pressure
+// drop), H (heat leak).
 inline std::unique_ptr<FrmMain> OpenMain(const QString& choice) {
-    auto w = std::make_unique<FrmMain>();
+    auto w = MakeMainWindow();
     const bool r = choice.contains('R'), n = choice.contains('N'), p = choice.contains('P'), h = choice.contains('H');
-    w->ShowChosenTabs(r, n, p, h);
-    w->SetChoices(r, n, p, h);
+    w->ShowChosenTabs({r, n, p, h});
+    w->SetChoices({r, n, p, h});
     w->show();
     return w;
 }

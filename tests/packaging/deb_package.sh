@@ -13,7 +13,7 @@
 #   deb_package.sh BUILD-DIR APP-ID PROGRAM DATA-SUBDIR
 set -euo pipefail
 
-build=$1 id=$2 program=$3 datadir=$4 module=$5
+build=$1 id=$2 program=$3 datadir=$4
 work=$(mktemp -d "${TMPDIR:-/tmp}/lnc-deb.XXXXXX")
 xvfb_pid="" strace_pid="" app_pid=""
 
@@ -70,32 +70,24 @@ dpkg -x "$deb" "$root"
 for f in "usr/bin/$program" "usr/$datadir/ProductsEnc.dat" "usr/share/applications/$id.desktop" \
          "usr/share/metainfo/$id.metainfo.xml" "usr/share/icons/hicolor/scalable/apps/$id.svg" \
          "usr/share/icons/hicolor/48x48/apps/$id.png" "usr/share/doc/$program/copyright" \
-         "usr/share/doc/$program/changelog.gz" "usr/share/man/man1/$program.1.gz" "usr/$module"; do
+         "usr/share/doc/$program/changelog.gz" "usr/share/man/man1/$program.1.gz"; do
   [ -e "$root/$f" ] || fail "the package does not hold /$f"
 done
 
 # The program hardened and stripped: a position-independent executable, its
 # global offset table read-only after start (RELRO with BIND_NOW), no symbol
 # table and none of the compiler's .comment and .note sections.
-# Its drawing module likewise, exporting nothing but its one entry.
 binary="$root/usr/bin/$program"
 readelf -h "$binary" | grep -q 'Type:.*DYN' || fail "the program is not a position-independent executable"
 readelf -d "$binary" | grep -q 'FLAGS_1.*PIE' || fail "the program is not flagged PIE"
-for elf in "$binary" "$root/usr/$module"; do
-  [ -f "$elf" ] || continue
-  name=${elf#"$root"}
-  readelf -d "$elf" | grep -Eq '\(FLAGS\).*BIND_NOW|FLAGS_1.*NOW' || fail "$name is not linked with BIND_NOW"
-  readelf -lW "$elf" | grep -q 'GNU_RELRO' || fail "$name has no RELRO segment"
-  sections=$(readelf -SW "$elf")
-  ! grep -Eq ' \.(symtab|comment|note) ' <<<"$sections" || fail "$name is not stripped: $(grep -E ' \.(symtab|comment|note) ' <<<"$sections")"
+readelf -d "$binary" | grep -Eq '\(FLAGS\).*BIND_NOW|FLAGS_1.*NOW' || fail "the program is not linked with BIND_NOW"
+readelf -lW "$binary" | grep -q 'GNU_RELRO' || fail "the program has no RELRO segment"
+sections=$(readelf -SW "$binary")
+! grep -Eq ' \.(symtab|comment|note) ' <<<"$sections" || fail "the program is not stripped: $(grep -E ' \.(symtab|comment|note) ' <<<"$sections")"
+# The package's dependencies bring the Qt libraries the program links.
+for lib in libqt6svg6 libqt6printsupport6; do
+  field Depends | grep -q "$lib" || fail "the package does not depend on $lib: $(field Depends)"
 done
-if [ -f "$root/usr/$module" ]; then
-  exported=$(nm -D --defined-only "$root/usr/$module" | awk '$2 ~ /^[TDBRVW]$/ && $3 !~ /^_(_bss_start|edata|end)$/ { print $3 }')
-  [ "$exported" = "lnc_drawing_api" ] || fail "the drawing module exports: $(echo $exported)"
-fi
-# The program does not load the libraries of printing and SVG drawing itself:
-# the module brings them when it is first used.
-! readelf -d "$binary" | grep -Eq 'NEEDED.*(Qt6PrintSupport|Qt6Svg)' || fail "the program itself needs QtSvg or QtPrintSupport"
 
 # --- The unpacked program, run as a user runs it -----------------------------
 
@@ -141,10 +133,6 @@ done < <(grep -a 'ProductsEnc\.dat' "$work/strace.log" | grep -av ' = -1 ')
 echo "opened: $opened"
 ! grep -a 'ProductsEnc\.dat' "$work/strace.log" | grep -a ' = -1 ' | grep -aqv "/usr/bin/ProductsEnc.dat" ||
   fail "a failed attempt to open the database: $(grep -a 'ProductsEnc\.dat' "$work/strace.log" | grep -a ' = -1 ')"
-# The main window's pictures came from the drawing module where the package put it.
-module_path=$(realpath "$root/usr/$module")
-grep -a "$(basename "$module")" "$work/strace.log" | grep -av ' = -1 ' | grep -aqF "$module_path" ||
-  fail "the program did not open its drawing module $module_path"
 # No message about the database (it would be a second window besides the dialog).
 if x search --onlyvisible --name "^Kelvanor - Nitrogen Calculator\$" | grep -qv "^$main\$"; then
   fail "the program showed a message besides the add-product dialog"

@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop needs:
 # the program, its product database where the program looks for it
-# (<prefix>/bin/../<data folder>), its drawing module where the program opens
-# it (<prefix>/bin/../<module path>), the desktop entry, the icon as SVG and in
+# (<prefix>/bin/../<data folder>), the desktop entry, the icon as SVG and in
 # every PNG size, and the AppStream metainfo, valid and naming each other.
 #
-#   install_layout.sh BUILD-DIR APP-ID PROGRAM DATA-SUBDIR MODULE-PATH
+#   install_layout.sh BUILD-DIR APP-ID PROGRAM DATA-SUBDIR
 set -euo pipefail
 
-build=$1 id=$2 program=$3 datadir=$4 module=$5
+build=$1 id=$2 program=$3 datadir=$4
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/lnc-install.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
 
@@ -27,12 +26,6 @@ if [ -f "$prefix/bin/../$datadir/ProductsEnc.dat" ]; then
 else
   fail "bin/../$datadir/ProductsEnc.dat does not lead to the database"
 fi
-
-# The drawing module, opened by the program from its private library folder.
-need_file "$module"
-[ -f "$prefix/bin/../$module" ] || fail "bin/../$module does not lead to the drawing module"
-n=$(find "$prefix" -name "$(basename "$module")" | wc -l)
-[ "$n" -eq 1 ] || fail "the drawing module is installed $n times"
 
 # What the program is, and under which licences: the program's own and that
 # of the typeface it carries. Changelog and manual page compressed.

@@ -3,9 +3,9 @@
 
 #include <QtTest>
 
-#include "app/numbers.h"
+#include "ground/numbers.h"
 #include "product/ingredients.h"
-#include "wizard/project_inputs.h"
+#include "ground/project_inputs.h"
 
 using namespace lnc;
 

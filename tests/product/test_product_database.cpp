@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "app/numbers.h"
+#include "ground/numbers.h"
 #include "product/cp1252.h"
 #include "product/product_database.h"
 #include "product/product_encoder.h"

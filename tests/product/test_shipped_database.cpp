@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/numbers.h"
+#include "ground/numbers.h"
 #include "product/cp1252.h"
 #include "product/product_database.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/company.h"
-#include "app/numbers.h"
+#include "ground/company.h"
+#include "ground/numbers.h"
 #include "calc/equipment.h"
 #include "common/mark_runner.h"
 #include "fixtures/report/full_project.h"

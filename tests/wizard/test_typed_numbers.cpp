@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-#include "app/numbers.h"
+#include "ground/numbers.h"
 #include "wizard/wizard.h"
 
 using namespace lnc;
@@ -25,7 +25,7 @@ struct OpenWizard {
     OpenWizard() {
         w.showNumericMessage = [this] { ++messages; };
         w.Load();
-        w.ShowChosenTabs(true, true, true, true);
+        w.ShowChosenTabs({true, true, true, true});
         w.ClickShape(Shape::Plat);
     }
 };

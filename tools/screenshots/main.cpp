@@ -14,7 +14,7 @@
 
 #include <cstdio>
 
-#include "app/ui/start_up.h"
+#include "app/start_up.h"
 #include "screenshots/scene.h"
 #include "screenshots/states.h"
 

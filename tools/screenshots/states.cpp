@@ -17,8 +17,9 @@
 #include <array>
 #include <memory>
 
-#include "app/ui/dlg_about.h"
-#include "app/ui/dlg_intro.h"
+#include "app/dlg_about.h"
+#include "app/dlg_intro.h"
+#include "app/start_up.h"
 #include "product/ui/dlg_add_product.h"
 #include "results/ui/frm_results.h"
 #include "screenshots/scene.h"
@@ -36,7 +37,7 @@ T* Find(QWidget* window, const char* name) {
 
 // The main window loaded out of sight, as at start-up.
 FrmMain* LoadedMainWindow(Scene& scene) {
-    FrmMain* frm = scene.keep(std::make_unique<FrmMain>());
+    FrmMain* frm = scene.keep(MakeMainWindow());
     frm->show();
     frm->hide();
     return frm;
@@ -53,6 +54,7 @@ DlgIntro* IntroDialog(Scene& scene) {
 FrmMain* MainWindowWithAllCalculations(Scene& scene) {
     FrmMain* frm = LoadedMainWindow(scene);
     auto* dlg = new DlgIntro(frm);
+    ConnectIntroToMain(*dlg, *frm);
     dlg->show();
     Find(dlg, "OKButton")->click();
     for (const char* box : {"cbVerblijftijd", "cbStikstofVerbruik", "cbDrukval", "cbWarmteInlek"})
@@ -178,7 +180,7 @@ QWidget* About(Scene& scene) {
 QWidget* AddProduct(Scene& scene) {
     FrmMain* frm = OnPage(MainWindowWithAllCalculations(scene), 1);
     frm->inputs().nProduct = 1;
-    auto* dlg = new DlgAddProduct(frm);
+    auto* dlg = new DlgAddProduct(frm, frm->productDatabase(), frm->productDatabaseCandidates());
     auto* categories = Find<QComboBox>(dlg, "cmbCategorie");
     const int fish = categories->findText("Fish");
     categories->setCurrentIndex(fish < 0 ? 0 : fish);

@@ -12,207 +12,108 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/company.h"
-#include "app/ui/drawing_module.h"
-#include "app/ui/fonts.h"
-#include "app/ui/layout_util.h"
-#include "app/ui/picture.h"
-#include "app/ui/window_registry.h"
-#include "calc/results_currency.h"
+#include "ground/company.h"
+#include "widgets/fonts.h"
+#include "widgets/layout_util.h"
+#include "widgets/picture.h"
+#include "widgets/window_registry.h"
+#include "results/results_currency.h"
 #include "results/belt_width.h"
 #include "results/report.h"
+#include "results/ui/report_printer.h"
 #include "results/window_placement.h"
-#include "wizard/project_inputs.h"
-#include "wizard/ui/frm_main.h"
+#include "ui_frm_results.h"
 
 namespace lnc {
-
-using ui::AddLabel;
-
 namespace {
 
-constexpr int kRowHeight = 20;
-constexpr int kLabelWidth = 128;
-
-QLineEdit* valueField(QWidget* parent, const char* name, QRect geometry) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setReadOnly(true);
-    edit->setGeometry(geometry);
-    return edit;
-}
-
-QLabel* unitLabel(QWidget* parent, const char* name, const char* text, QRect geometry) {
-    QLabel* label = AddLabel(parent, name, text, geometry);
-    label->setTextFormat(Qt::PlainText);  // "bar       at" keeps its blanks
-    return label;
-}
+QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 }  // namespace
 
-FrmResults::FrmResults(FrmMain* owner) : QWidget(owner, Qt::Window), owner_(owner) {
-    setObjectName("frmResults");
-    setWindowTitle("Results");
+FrmResults::FrmResults(QWidget* owner, const ProjectInputs& in, CalculationResults& res)
+    : QWidget(owner, Qt::Window), in_(in), res_(res), ui_(std::make_unique<Ui::FrmResults>()) {
+    ui_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(636, 336);
+    setFixedSize(size());
     windows::Register(this);
 
-    // Residence time: time; type and surface; width and length.
-    auto* frame1 = new QGroupBox("Residence Time", this);
-    frame1->setObjectName("Frame1");
-    frame1->setGeometry(8, 6, 452, 102);
-    dfnVerblijfstijd_ = valueField(frame1, "dfnVerblijfstijd", QRect(140, 20, 80, kRowHeight));
-    AddLabel(frame1, "lblVerblijfstijd", "Residence Time", QRect(10, 20, kLabelWidth, kRowHeight), dfnVerblijfstijd_);
-    unitLabel(frame1, "lblMin", "min", QRect(226, 20, 40, kRowHeight));
-    dfsType_ = valueField(frame1, "dfsType", QRect(140, 46, 104, kRowHeight));
-    AddLabel(frame1, "lblType", "Type of Installation", QRect(10, 46, kLabelWidth, kRowHeight), dfsType_);
-    dfnNeededSurface_ = valueField(frame1, "dfnNeededSurface", QRect(364, 46, 54, kRowHeight));
-    QLabel* lblNeededSurface =
-        AddLabel(frame1, "lblNeededSurface", "Needed Surface", QRect(258, 46, 104, kRowHeight), dfnNeededSurface_);
-    QLabel* lblm2 = unitLabel(frame1, "lblm2", " m²", QRect(420, 46, 28, kRowHeight));
-    cmbBeltWidth_ = new QComboBox(frame1);
-    cmbBeltWidth_->setObjectName("cmbBeltWidth");
-    cmbBeltWidth_->setGeometry(140, 72, 64, 22);
-    for (auto item : kBeltWidthItems) cmbBeltWidth_->addItem(QString::fromUtf8(item.data(), int(item.size())));
-    QLabel* lblBeltWidth =
-        AddLabel(frame1, "lblBeltWidth", "Belt Width", QRect(10, 72, kLabelWidth, kRowHeight), cmbBeltWidth_);
-    QLabel* lblBeltcm = unitLabel(frame1, "lblBeltcm", " cm", QRect(206, 72, 30, kRowHeight));
-    dfnLength_ = valueField(frame1, "dfnLength", QRect(364, 72, 54, kRowHeight));
-    QLabel* lblLength = AddLabel(frame1, "lblLength", "Length Conveyor Belt", QRect(242, 72, 120, kRowHeight), dfnLength_);
-    QLabel* lblm = unitLabel(frame1, "lblm", " m", QRect(420, 72, 28, kRowHeight));
-    beltControls_ = {lblBeltWidth, lblBeltcm, lblLength, lblNeededSurface, lblm, lblm2,
-                     dfnNeededSurface_, cmbBeltWidth_, dfnLength_};
-    connect(cmbBeltWidth_, &QComboBox::activated, this, &FrmResults::onBeltWidthPicked);
-
-    auto* frame2 = new QGroupBox("Nitrogen Consumption", this);
-    frame2->setObjectName("Frame2");
-    frame2->setGeometry(8, 114, 452, 50);
-    dfnNitrogen_ = valueField(frame2, "dfnNitrogen", QRect(140, 20, 80, kRowHeight));
-    AddLabel(frame2, "lblNitrogen", "Nitrogen Consumption", QRect(10, 20, kLabelWidth, kRowHeight), dfnNitrogen_);
-    unitLabel(frame2, "lblNitrogenUnit", "kg LIN / kg Product", QRect(226, 20, 160, kRowHeight));
-
-    auto* frame3 = new QGroupBox("Pressure Drop", this);
-    frame3->setObjectName("Frame3");
-    frame3->setGeometry(8, 170, 452, 50);
-    dfnDrukVal_ = valueField(frame3, "dfnDrukVal", QRect(140, 20, 80, kRowHeight));
-    AddLabel(frame3, "lblDrukVal", "Pressure Drop", QRect(10, 20, kLabelWidth, kRowHeight), dfnDrukVal_);
-    unitLabel(frame3, "lblBarAt", "bar       at", QRect(226, 20, 76, kRowHeight));
-    dfFlowrate_ = valueField(frame3, "dfFlowrate", QRect(304, 20, 70, kRowHeight));
-    dfFlowrate_->setAccessibleName("Flowrate");
-    unitLabel(frame3, "lblFlowUnit", "kg / h", QRect(380, 20, 60, kRowHeight));
-    // Beside the pressure drop, below the emblem: shown when the vessel cannot
-    // push the flow through the pipe.
-    lblDrukValWarning_ = new QLabel(this);
-    lblDrukValWarning_->setObjectName("lblDrukValWarning");
-    lblDrukValWarning_->setTextFormat(Qt::PlainText);
-    lblDrukValWarning_->setWordWrap(true);
-    lblDrukValWarning_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblDrukValWarning_->setGeometry(470, 176, 158, 88);
-    QPalette red = lblDrukValWarning_->palette();
-    red.setColor(QPalette::WindowText, ui::kOutOfRange);
-    lblDrukValWarning_->setPalette(red);
-    lblDrukValWarning_->hide();
-
-    auto* frame4 = new QGroupBox("Heat Inleak", this);
-    frame4->setObjectName("Frame4");
-    frame4->setGeometry(8, 226, 452, 76);
-    dfnHeatInleak_ = valueField(frame4, "dfnHeatInleak", QRect(140, 20, 80, kRowHeight));
-    AddLabel(frame4, "lblHeatInleak", "Heat Inleak", QRect(10, 20, kLabelWidth, kRowHeight), dfnHeatInleak_);
-    unitLabel(frame4, "lblWatt", "Watt", QRect(226, 20, 60, kRowHeight));
-    dfnExtraConsumption_ = valueField(frame4, "dfnExtraConsumption", QRect(140, 46, 80, kRowHeight));
-    AddLabel(frame4, "lblExtraConsumption", "Extra Consumption", QRect(10, 46, kLabelWidth, kRowHeight),
-             dfnExtraConsumption_);
-    unitLabel(frame4, "lblExtraUnit", "kg / h", QRect(226, 46, 60, kRowHeight));
-
-    // The maker's emblem, 2295 twips square; the report's letterhead takes it from here.
-    auto* pic = new ui::Picture(":/resources/emblem.svg", this);
-    pic->setObjectName("picKelvanor");
-    pic->setGeometry(ui::Twips(7020, 120, 2295, 2295));
-    pic->setAccessibleName(company::kName);
-
-    auto* print = new QPushButton("Print Results", this);
-    print->setObjectName("pbPrint");
-    print->setGeometry(480, 270, 140, 30);
-    connect(print, &QPushButton::clicked, this, &FrmResults::onPrint);
-    pbPrint_ = print;
-
-    // One line under the groups while the results are not current.
-    lblOutOfDate_ = new QLabel(this);
-    lblOutOfDate_->setObjectName("lblOutOfDate");
-    lblOutOfDate_->setTextFormat(Qt::PlainText);
-    lblOutOfDate_->setWordWrap(true);
-    lblOutOfDate_->setGeometry(8, 306, 620, 26);
-    QFont bold = lblOutOfDate_->font();
-    bold.setBold(true);
-    lblOutOfDate_->setFont(bold);
-    lblOutOfDate_->hide();
-
-    setTabOrder(cmbBeltWidth_, print);
+    for (std::string_view item : kBeltWidthItems) ui_->cmbBeltWidth->addItem(Text(item));
+    ui::PaintRed(ui_->lblDrukValWarning);
+    // The maker's emblem; the report's letterhead shows it too.
+    ui_->picKelvanor->setAccessibleName(company::kName);
+    connect(ui_->cmbBeltWidth, &QComboBox::activated, this, &FrmResults::onBeltWidthPicked);
+    connect(ui_->pbPrint, &QPushButton::clicked, this, &FrmResults::onPrint);
     SyncFromSheet();
 }
 
+FrmResults::~FrmResults() = default;
+
 void FrmResults::SyncFromSheet() {
     const ResultsSheet& s = sheet_;
-    const std::pair<QLineEdit*, const std::string*> texts[] = {
-        {dfnVerblijfstijd_, &s.dfnVerblijfstijd}, {dfsType_, &s.dfsType},
-        {dfnNeededSurface_, &s.dfnNeededSurface}, {dfnLength_, &s.dfnLength},
-        {dfnNitrogen_, &s.dfnNitrogen},           {dfnDrukVal_, &s.dfnDrukVal},
-        {dfFlowrate_, &s.dfFlowrate},             {dfnHeatInleak_, &s.dfnHeatInleak},
-        {dfnExtraConsumption_, &s.dfnExtraConsumption},
+    Ui::FrmResults& ui = *ui_;
+    // The value fields with the step whose values they show.
+    const std::tuple<QLineEdit*, const std::string*, CalcStep> values[] = {
+        {ui.dfnVerblijfstijd, &s.dfnVerblijfstijd, CalcStep::ResidenceTime},
+        {ui.dfsType, &s.dfsType, CalcStep::ResidenceTime},
+        {ui.dfnNeededSurface, &s.dfnNeededSurface, CalcStep::ResidenceTime},
+        {ui.dfnLength, &s.dfnLength, CalcStep::ResidenceTime},
+        {ui.dfnNitrogen, &s.dfnNitrogen, CalcStep::NitrogenConsumption},
+        {ui.dfnDrukVal, &s.dfnDrukVal, CalcStep::PressureDrop},
+        {ui.dfFlowrate, &s.dfFlowrate, CalcStep::PressureDrop},
+        {ui.dfnHeatInleak, &s.dfnHeatInleak, CalcStep::HeatLeak},
+        {ui.dfnExtraConsumption, &s.dfnExtraConsumption, CalcStep::HeatLeak},
     };
-    for (auto [edit, text] : texts) {
+    for (auto [edit, text, step] : values) {
         const QString t = QString::fromStdString(*text);
         if (edit->text() != t) edit->setText(t);
     }
     const QString width = QString::fromStdString(s.cmbBeltWidth);
-    if (cmbBeltWidth_->currentText() != width) {
-        const QSignalBlocker block(cmbBeltWidth_);
-        cmbBeltWidth_->setCurrentIndex(cmbBeltWidth_->findText(width));
+    if (ui.cmbBeltWidth->currentText() != width) {
+        const QSignalBlocker block(ui.cmbBeltWidth);
+        ui.cmbBeltWidth->setCurrentIndex(ui.cmbBeltWidth->findText(width));
     }
-    for (QWidget* w : beltControls_) w->setVisible(s.beltControlsVisible);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.lblBeltWidth, ui.lblBeltcm, ui.lblLength, ui.lblNeededSurface,
+                                                      ui.lblm, ui.lblm2, ui.dfnNeededSurface, ui.cmbBeltWidth,
+                                                      ui.dfnLength})
+        w->setVisible(s.beltControlsVisible);
 
     // What belongs to the project as it stands. Values out of date are greyed
     // (a stopped step's values are already empty); a width pick would mix them
     // with the new inputs, and a report would put them beside the new inputs.
-    const ProjectInputs& in = owner_->inputs();
-    const Currency currency = SheetCurrency(s, in);
+    const Currency currency = SheetCurrency(s, in_);
     const bool current = currency == Currency::Current;
-    const std::pair<QLineEdit*, CalcStep> steps[] = {
-        {dfnVerblijfstijd_, CalcStep::ResidenceTime},  {dfsType_, CalcStep::ResidenceTime},
-        {dfnNeededSurface_, CalcStep::ResidenceTime},  {dfnLength_, CalcStep::ResidenceTime},
-        {dfnNitrogen_, CalcStep::NitrogenConsumption}, {dfnDrukVal_, CalcStep::PressureDrop},
-        {dfFlowrate_, CalcStep::PressureDrop},         {dfnHeatInleak_, CalcStep::HeatLeak},
-        {dfnExtraConsumption_, CalcStep::HeatLeak},
-    };
-    for (auto [edit, step] : steps) {
-        const bool outOfDate = StepOutOfDate(s, in, step);
+    for (auto [edit, text, step] : values) {
+        const bool outOfDate = StepOutOfDate(s, in_, step);
         edit->setEnabled(!outOfDate);
         edit->setAccessibleDescription(outOfDate ? "Out of date" : QString());
     }
-    cmbBeltWidth_->setEnabled(s.cmbBeltWidthEnabled && current);
+    ui.cmbBeltWidth->setEnabled(s.cmbBeltWidthEnabled && current);
 
-    const QString line = QString::fromUtf8(OutOfDateText(currency).data(), int(OutOfDateText(currency).size()));
-    lblOutOfDate_->setText(line);
-    lblOutOfDate_->setVisible(!current);
-    pbPrint_->setEnabled(current);
-    pbPrint_->setToolTip(line);
-    pbPrint_->setAccessibleDescription(line);
+    const QString line = Text(OutOfDateText(currency));
+    ui.lblOutOfDate->setText(line);
+    ui.lblOutOfDate->setVisible(!current);
+    ui.pbPrint->setEnabled(current);
+    ui.pbPrint->setToolTip(line);
+    ui.pbPrint->setAccessibleDescription(line);
 
-    const auto warning = PressureDropWarning(s, in);
+    const auto warning = PressureDropWarning(s, in_);
     const QString warningText = warning ? QString::fromStdString(*warning) : QString();
-    lblDrukValWarning_->setText(warningText);
-    lblDrukValWarning_->setVisible(warning.has_value());
-    dfnDrukVal_->setAccessibleDescription(warning ? warningText : dfnDrukVal_->accessibleDescription());
+    ui.lblDrukValWarning->setText(warningText);
+    ui.lblDrukValWarning->setVisible(warning.has_value());
+    if (warning) ui.dfnDrukVal->setAccessibleDescription(warningText);
 }
 
 void FrmResults::PlaceBesideOwner() {
     // The frame of a window not yet shown is not known: the main window's
     // decorations stand in for this one's, the window manager being the same.
-    const QRect mainFrame = owner_->frameGeometry();
-    const QRect mainClient = owner_->geometry();
+    const QWidget* owner = parentWidget();
+    if (!owner) return;
+    const QRect mainFrame = owner->frameGeometry();
+    const QRect mainClient = owner->geometry();
     const int extraWidth = mainFrame.width() - mainClient.width();
     const int extraHeight = mainFrame.height() - mainClient.height();
-    QScreen* screen = owner_->screen();
+    QScreen* screen = owner->screen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     const ScreenRect placed =
@@ -232,12 +133,12 @@ void FrmResults::changeEvent(QEvent* event) {
 void FrmResults::onBeltWidthPicked(int index) {
     if (index < 0) return;
     // The list is enabled only while the results are current.
-    if (!ResultsAreCurrent(sheet_, owner_->inputs())) {
+    if (!ResultsAreCurrent(sheet_, in_)) {
         SyncFromSheet();
         return;
     }
-    const CalcOutcome outcome = RecalculateBeltWidth(cmbBeltWidth_->itemText(index).toStdString(), owner_->inputs(),
-                                                     owner_->results(), sheet_);
+    const CalcOutcome outcome =
+        RecalculateBeltWidth(ui_->cmbBeltWidth->itemText(index).toStdString(), in_, res_, sheet_);
     RecordBeltWidthPick(sheet_, outcome);
     SyncFromSheet();
     if (!outcome.ok)
@@ -246,21 +147,15 @@ void FrmResults::onBeltWidthPicked(int index) {
 
 void FrmResults::onPrint() {
     // Only current results reach paper: the button is disabled otherwise.
-    if (!ResultsAreCurrent(sheet_, owner_->inputs())) {
+    if (!ResultsAreCurrent(sheet_, in_)) {
         SyncFromSheet();
         return;
     }
-    const std::vector<ReportOp> ops = ReportLayout{}.PrintResults(owner_->inputs(), sheet_, owner_->results());
+    const std::vector<ReportOp> ops = ReportLayout{}.PrintResults(in_, sheet_, res_);
     QString error;
-    // Printing is done by the drawing module, opened on the first print.
-    const ui::DrawingApi* drawing = ui::Drawing(&error);
-    if (!drawing) {
-        QMessageBox::warning(this, company::kProgramTitle, error);
-        return;
-    }
     const QString family = EnsureTahoma();
     QString printer;
-    if (drawing->printToDefaultPrinter(ops, family, &printer, &error)) {
+    if (PrintToDefaultPrinter(ops, family, &printer, &error)) {
         QMessageBox sent(QMessageBox::Information, company::kProgramTitle,
                          QString("The report has been sent to the printer \"%1\".").arg(printer),
                          QMessageBox::Ok, this);
@@ -287,7 +182,7 @@ void FrmResults::onPrint() {
     save.setOption(QFileDialog::DontUseNativeDialog);
     if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty()) return;
     const QString path = save.selectedFiles().first();
-    if (drawing->saveAsPdf(ops, family, path, &error)) {
+    if (SaveAsPdf(ops, family, path, &error)) {
         QMessageBox saved(QMessageBox::Information, company::kProgramTitle,
                           QString("The report has been saved as %1.").arg(QDir::toNativeSeparators(path)),
                           QMessageBox::Ok, this);

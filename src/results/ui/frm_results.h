@@ -1,28 +1,33 @@
 #pragma once
 // frmResults: what the calculations found, in four groups (residence time,
 // nitrogen consumption, pressure drop, heat leak), the belt widths to try, and
-// "Print Results". It shows the results sheet it owns; closing the window
-// discards the sheet, and the next Calculate opens a fresh one. While the
-// results do not belong to the project as it stands, the window says so,
-// greys what is out of date and offers neither printing nor belt widths.
+// "Print Results"; the layout is the form frm_results.ui. It shows the
+// results sheet it owns; closing the window discards the sheet, and the next
+// Calculate opens a fresh one. While the results do not belong to the project
+// as it stands, the window says so, greys what is out of date and offers
+// neither printing nor belt widths.
 
 #include <QWidget>
 
-#include "results/results_sheet.h"
+#include <memory>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "ground/calculation_results.h"
+#include "ground/project_inputs.h"
+#include "ground/results_sheet.h"
+
+namespace Ui {
+class FrmResults;
+}
 
 namespace lnc {
-
-class FrmMain;
 
 class FrmResults : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmResults(FrmMain* owner);
+    // Beside `owner` (the main window), showing results of the project `in`;
+    // picking a belt width recalculates into `res` and the sheet.
+    FrmResults(QWidget* owner, const ProjectInputs& in, CalculationResults& res);
+    ~FrmResults() override;
 
     ResultsSheet& sheet() { return sheet_; }
     const ResultsSheet& sheet() const { return sheet_; }
@@ -40,22 +45,10 @@ private:
     void onBeltWidthPicked(int index);
     void onPrint();
 
-    FrmMain* owner_;
+    const ProjectInputs& in_;
+    CalculationResults& res_;
     ResultsSheet sheet_;
-    QLineEdit* dfnVerblijfstijd_ = nullptr;
-    QLineEdit* dfsType_ = nullptr;
-    QLineEdit* dfnNeededSurface_ = nullptr;
-    QComboBox* cmbBeltWidth_ = nullptr;
-    QLineEdit* dfnLength_ = nullptr;
-    QLineEdit* dfnNitrogen_ = nullptr;
-    QLineEdit* dfnDrukVal_ = nullptr;
-    QLineEdit* dfFlowrate_ = nullptr;
-    QLineEdit* dfnHeatInleak_ = nullptr;
-    QLineEdit* dfnExtraConsumption_ = nullptr;
-    QList<QWidget*> beltControls_;
-    QLabel* lblDrukValWarning_ = nullptr;
-    QLabel* lblOutOfDate_ = nullptr;
-    QPushButton* pbPrint_ = nullptr;
+    std::unique_ptr<Ui::FrmResults> ui_;
 };
 
 }  // namespace lnc

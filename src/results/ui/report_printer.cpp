@@ -18,8 +18,8 @@
 #include <cmath>
 #include <utility>
 
-#include "app/company.h"
-#include "app/ui/svg_drawing.h"
+#include "ground/company.h"
+#include "widgets/picture.h"
 
 namespace lnc {
 namespace {
@@ -153,7 +153,7 @@ const QImage& ReportPrinter::EmblemImage(const ReportOp& op) {
     QPainter painter(&emblem_);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    ui::svg::Render(QString::fromUtf8(kEmblemResource), painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    ui::RenderSvg(QString::fromUtf8(kEmblemResource), painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return emblem_;
 }
 
@@ -172,7 +172,7 @@ bool ReportPrinter::Print(const std::vector<ReportOp>& ops, QString* error) {
     const double toPxX = device_.logicalDpiX() / kTwipsPerInch;
     const double toPxY = device_.logicalDpiY() / kTwipsPerInch;
 
-    const bool haveEmblem = !ui::svg::DefaultSize(QString::fromUtf8(kEmblemResource)).isEmpty();
+    const bool haveEmblem = !ui::SvgSize(QString::fromUtf8(kEmblemResource)).isEmpty();
 
     ReportFont current{kReportFontName, static_cast<int>(kReportFontSize), false, false};
     ApplyFont(painter, current);

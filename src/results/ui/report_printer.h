@@ -2,11 +2,9 @@
 // The printer canvas: draws the report's operations (results/report.h) with a
 // QPainter on a paged device, either the default printer or a PDF file. Both
 // go through the same drawing code, so a saved PDF is the printed report.
-// Part of the drawing module (app/ui/drawing_module.h), which the results
-// window opens when it prints.
 //
 // Font: the report is set in the family the windows use (EnsureTahoma in
-// app/ui/fonts.h), handed in by the caller, which registered it.
+// widgets/fonts.h).
 //
 // Page: A4 portrait in full-page mode with no margins, so a position of
 // (x, y) twips lies x and y twips from the paper's top-left corner on every

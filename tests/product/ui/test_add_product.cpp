@@ -61,7 +61,7 @@ private slots:
         WriteProductDatabase(dir_.path(), SmallDatabase());
         main_ = std::make_unique<FrmMain>();
         main_->setProductDatabaseCandidates({dir_.path().toStdString() + "/ProductsEnc.dat"});
-        main_->ShowChosenTabs(true, true, false, false);
+        main_->ShowChosenTabs({true, true, false, false});
         main_->show();
     }
     void cleanup() { main_.reset(); }

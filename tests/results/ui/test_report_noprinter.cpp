@@ -7,9 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/numbers.h"
-#include "app/ui/drawing_module.h"
-#include "app/ui/fonts.h"
+#include "ground/numbers.h"
+#include "widgets/fonts.h"
 #include "common/window_fixture.h"
 #include "results/ui/frm_results.h"
 #include <QFileDialog>
@@ -53,10 +52,8 @@ void TestReportNoPrinter::printingFailsWithAMessage() {
     QVERIFY(QPrinterInfo::defaultPrinter().isNull());
     const auto ops = ReportLayout{}.PrintResults(test::FullInputs(), test::FullSheet(), test::FullResults());
     QString error;
-    const ui::DrawingApi* drawing = ui::Drawing(&error);
-    QVERIFY2(drawing, qPrintable(error));
     QString printer = "untouched";
-    QVERIFY(!drawing->printToDefaultPrinter(ops, EnsureTahoma(), &printer, &error));
+    QVERIFY(!PrintToDefaultPrinter(ops, EnsureTahoma(), &printer, &error));
     QCOMPARE(printer, QString("untouched"));
     QCOMPARE(error, QString("No printer is set up on this computer, so the report could not be printed."));
 }

@@ -12,8 +12,7 @@
 #include <QTest>
 #include <QThread>
 
-#include "app/ui/drawing_module.h"
-#include "app/ui/fonts.h"
+#include "widgets/fonts.h"
 #include "common/cups_fixture.h"
 #include "common/window_fixture.h"
 #include "results/ui/frm_results.h"
@@ -73,10 +72,8 @@ void TestReportPrint::printsFullReportOnDefaultPrinter() {
     const auto ops = ReportLayout{}.PrintResults(in, test::FullSheet(), test::FullResults());
     const QStringList before = printer_.PdfNames();
     QString error;
-    const ui::DrawingApi* drawing = ui::Drawing(&error);
-    QVERIFY2(drawing, qPrintable(error));
     QString printedOn;
-    QVERIFY2(drawing->printToDefaultPrinter(ops, EnsureTahoma(), &printedOn, &error), qPrintable(error));
+    QVERIFY2(PrintToDefaultPrinter(ops, EnsureTahoma(), &printedOn, &error), qPrintable(error));
     QCOMPARE(printedOn, printer.printerName());
 
     const QString pdf = printer_.WaitForNewPdf(before);
@@ -97,10 +94,8 @@ void TestReportPrint::stoppedPrinterIsReported() {
 
     const auto ops = ReportLayout{}.PrintResults(test::FullInputs(), test::FullSheet(), test::FullResults());
     QString error;
-    const ui::DrawingApi* drawing = ui::Drawing(&error);
-    QVERIFY2(drawing, qPrintable(error));
     QString printedOn;
-    const bool printed = drawing->printToDefaultPrinter(ops, EnsureTahoma(), &printedOn, &error);
+    const bool printed = PrintToDefaultPrinter(ops, EnsureTahoma(), &printedOn, &error);
     QCOMPARE(QProcess::execute("cupsenable", {"-h", printer_.socket(), queue}), 0);
 
     QVERIFY(!printed);

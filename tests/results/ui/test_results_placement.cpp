@@ -15,7 +15,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "app/ui/start_up.h"
+#include "app/start_up.h"
 #include "common/widget_helpers.h"
 #include "common/window_fixture.h"
 #include "results/ui/frm_results.h"

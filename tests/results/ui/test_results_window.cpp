@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(ResultTexts(r).at("dfnNitrogen"), QString("1.15"));
 
         // Other choices: the fields of calculations not chosen keep their texts.
-        w->SetChoices(false, false, false, true);
+        w->SetChoices({false, false, false, true});
         Click(w.get(), "pbBereken");
         QCOMPARE(ResultTexts(r).at("dfnNitrogen"), QString("1.15"));
         QCOMPARE(ResultTexts(r).at("dfnVerblijfstijd"), QString("15.6"));

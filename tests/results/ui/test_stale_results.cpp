@@ -19,8 +19,8 @@
 
 #include <map>
 
-#include "app/numbers.h"
-#include "calc/results_currency.h"
+#include "ground/numbers.h"
+#include "results/results_currency.h"
 #include "common/cups_fixture.h"
 #include "common/widget_helpers.h"
 #include "common/window_fixture.h"
@@ -141,7 +141,7 @@ void TestStaleResults::stoppedCalculateEmptiesTheLaterSteps() {
     for (const char* name : {"dfnDrukVal", "dfFlowrate", "dfnHeatInleak", "dfnExtraConsumption"})
         QVERIFY2(Text(r, name).isEmpty(), name);
     ExpectOutOfDate(r, CalcStep::PressureDrop, Currency::CalculationStopped);
-    QCOMPARE(w->FieldTextOf(Field::dfnDiameter), QString("0"));  // what the user typed stays
+    QCOMPARE(w->inputs().dfnDiameter, std::string("0"));  // what the user typed stays
 
     // The disabled button prints nothing, even when clicked.
     {

@@ -56,8 +56,8 @@ class TestDeferredContents : public QObject {
     Q_OBJECT
 
 private slots:
-    // The dialog's calls, in its order: HideTabs and ShowChosenTabs at every
-    // tick, then SetChoices on "Next", then the window is shown.
+    // The dialog's calls, in its order: ShowChosenTabs at every tick, then
+    // SetChoices on "Next", then the window is shown.
     void sameAsBuiltAtOnce_data() {
         QTest::addColumn<QString>("choice");
         for (const char* choice : {"R", "N", "P", "H", "RP", "PH", "RNPH"}) QTest::newRow(choice) << QString(choice);
@@ -71,9 +71,8 @@ private slots:
         for (FrmMain* w : {&now, &deferred}) {
             w->show();
             w->hide();
-            w->HideTabs();
-            w->ShowChosenTabs(r, n, p, h);
-            w->SetChoices(r, n, p, h);
+            w->ShowChosenTabs({r, n, p, h});
+            w->SetChoices({r, n, p, h});
             w->show();
         }
         QVERIFY(deferred.tabs());

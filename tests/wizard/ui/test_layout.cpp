@@ -25,9 +25,9 @@
 #include <functional>
 #include <memory>
 
-#include "app/ui/dlg_about.h"
-#include "app/ui/dlg_intro.h"
-#include "app/ui/start_up.h"
+#include "app/dlg_about.h"
+#include "app/dlg_intro.h"
+#include "app/start_up.h"
 #include "common/product_fixture.h"
 #include "common/widget_helpers.h"
 #include "common/window_fixture.h"
@@ -166,7 +166,7 @@ private slots:
 
     void addProductDialogFits() {
         auto w = OpenMain("R");
-        DlgAddProduct dialog(w.get());
+        DlgAddProduct dialog(w.get(), w->productDatabase(), w->productDatabaseCandidates());
         QStringList problems = Clipped(&dialog);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         problems = Unnamed(&dialog);

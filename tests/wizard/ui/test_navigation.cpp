@@ -51,8 +51,8 @@ private slots:
         QFETCH(int, target);
         FrmMain w;
         const bool r = choice.contains('R'), n = choice.contains('N'), p = choice.contains('P'), h = choice.contains('H');
-        w.ShowChosenTabs(r, n, p, h);
-        w.SetChoices(r, n, p, h);
+        w.ShowChosenTabs({r, n, p, h});
+        w.SetChoices({r, n, p, h});
         w.show();
         if (production >= 0) Pick(&w, "cmbWerkwijze", production);
         w.tabs()->setCurrentIndex(from);
@@ -64,7 +64,7 @@ private slots:
 
     void productionTypeShowsTheBeltLoadPage() {
         FrmMain w;
-        w.ShowChosenTabs(true, false, false, false);
+        w.ShowChosenTabs({true, false, false, false});
         w.show();
         auto* next4 = Find<QPushButton>(&w, "pbNext4");
         QVERIFY(!w.tabs()->isTabVisible(4));
@@ -78,7 +78,7 @@ private slots:
 
     void activationAppliesTheForwardRule() {
         FrmMain w;
-        w.ShowChosenTabs(true, false, false, true);
+        w.ShowChosenTabs({true, false, false, true});
         w.show();
         Pick(&w, "cmbWerkwijze", 1);
         w.wizard().view.pbNext4Visible = false;  // as if something else had hidden it
@@ -91,7 +91,7 @@ private slots:
 
     void hiddenPagesAreNotReachable() {
         FrmMain w;
-        w.ShowChosenTabs(false, false, true, false);
+        w.ShowChosenTabs({false, false, true, false});
         w.show();
         for (int p = 1; p <= 4; ++p) QVERIFY(!w.tabs()->isTabVisible(p));
         QVERIFY(w.tabs()->isTabVisible(0));

@@ -13,8 +13,8 @@
 
 #include <cmath>
 
-#include "app/numbers.h"
-#include "app/ui/layout_util.h"
+#include "ground/numbers.h"
+#include "widgets/layout_util.h"
 #include "common/window_fixture.h"
 #include "wizard/ui/frm_main.h"
 

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "app/ui/layout_util.h"
+#include "widgets/layout_util.h"
 #include "common/widget_helpers.h"
 #include "wizard/ui/frm_main.h"
 
@@ -24,8 +24,8 @@ namespace {
 std::unique_ptr<FrmMain> OpenMain(bool residence = true, bool nitrogen = true, bool pressureDrop = true,
                                   bool heatLeak = true) {
     auto w = std::make_unique<FrmMain>();
-    w->ShowChosenTabs(residence, nitrogen, pressureDrop, heatLeak);
-    w->SetChoices(residence, nitrogen, pressureDrop, heatLeak);
+    w->ShowChosenTabs({residence, nitrogen, pressureDrop, heatLeak});
+    w->SetChoices({residence, nitrogen, pressureDrop, heatLeak});
     w->show();
     return w;
 }

@@ -1,0 +1,99 @@
+#include "app/start_up.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QFont>
+#include <QPointer>
+#include <QWindow>
+
+#include "ground/numbers.h"
+#include "app/dlg_about.h"
+#include "app/dlg_intro.h"
+#include "widgets/fonts.h"
+#include "widgets/picture.h"
+
+namespace lnc {
+namespace {
+
+constexpr const char* kAppIcon = ":/resources/app_icon.svg";
+
+// Has the main window's controls built as soon as the introduction dialog is
+// on screen: once its window has handled its first expose (painted and handed
+// to the window system), the build is queued behind it. The user cannot reach
+// anything of the main window before that build except through the dialog,
+// whose calls into the main window build the controls first themselves.
+class BuildMainWhenDialogShown : public QObject {
+public:
+    BuildMainWhenDialogShown(QDialog& dialog, FrmMain& frmMain) : dialog_(dialog), frmMain_(&frmMain) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched == dialog_.windowHandle()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                frmMain_, [frmMain = frmMain_] { if (frmMain) frmMain->EnsureContents(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QDialog& dialog_;
+    QPointer<FrmMain> frmMain_;
+};
+
+}  // namespace
+
+void SetUpApplication(QApplication& app) {
+    QFont font(EnsureTahoma());
+    font.setPointSizeF(kUiFontPointSize);  // the windows are laid out for this size
+    QApplication::setFont(font);
+    app.setWindowIcon(ui::SvgIcon(kAppIcon));
+}
+
+void SetDecimalSeparatorFrom(const QLocale& locale) {
+    SetDecimalSeparator(DecimalSeparatorFromTenth(locale.toString(1.0 / 10).toStdString()));
+}
+
+std::unique_ptr<FrmMain> MakeMainWindow(FrmMain::Contents contents) {
+    auto frmMain = std::make_unique<FrmMain>(nullptr, contents);
+    FrmMain* owner = frmMain.get();
+    QObject::connect(owner, &FrmMain::aboutRequested, owner, [owner] {
+        DlgAboutKelvanor about(owner);
+        about.exec();
+    });
+    return frmMain;
+}
+
+void ConnectIntroToMain(DlgIntro& intro, FrmMain& frmMain) {
+    QObject::connect(&intro, &DlgIntro::choiceChanged, &frmMain, &FrmMain::ShowChosenTabs);
+    QObject::connect(&intro, &QDialog::accepted, &frmMain, [&intro, &frmMain] {
+        frmMain.SetChoices(intro.choice());
+        frmMain.show();
+    });
+    // Unloading the main window unloads every other window (this dialog
+    // too), and the program ends.
+    QObject::connect(&intro, &DlgIntro::declined, &frmMain, &QWidget::close);
+}
+
+std::unique_ptr<FrmMain> StartUp(const QLocale& locale) {
+    SetDecimalSeparatorFrom(locale);
+
+    // The main window is made, shown and hidden at once; its controls, which
+    // nobody sees before the dialog closes, are built once the dialog is up.
+    std::unique_ptr<FrmMain> frmMain = MakeMainWindow(FrmMain::Contents::Deferred);
+    frmMain->show();
+    frmMain->hide();
+
+    DlgIntro dlgIntro(frmMain.get());
+    ConnectIntroToMain(dlgIntro, *frmMain);
+    BuildMainWhenDialogShown buildMain(dlgIntro, *frmMain);
+    // "Next" accepts the dialog and shows the main window; "Decline" unloads both.
+    if (dlgIntro.exec() != QDialog::Accepted || !frmMain->isVisible()) return nullptr;
+    return frmMain;
+}
+
+}  // namespace lnc

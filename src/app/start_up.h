@@ -1,0 +1,43 @@
+#pragma once
+// The start of a run, outside main() so that it can be driven by tests and by
+// the screenshot tool.
+
+#include <QLocale>
+
+#include <memory>
+
+#include "wizard/ui/frm_main.h"
+
+class QApplication;
+
+namespace lnc {
+
+class DlgIntro;
+
+// The look every window shares, set before the first window exists: Tahoma
+// 8.25 pt (the copy embedded in the program) and the program's icon.
+void SetUpApplication(QApplication& app);
+
+// The decimal mark of the locale: the character it writes between the units
+// and the tenths of one tenth.
+void SetDecimalSeparatorFrom(const QLocale& locale);
+
+// The main window as the program makes it: its emblems open the About dialog.
+std::unique_ptr<FrmMain> MakeMainWindow(FrmMain::Contents contents = FrmMain::Contents::Now);
+
+// Ties the introduction dialog to the main window it decides on: every tick
+// shows the pages the choice needs; "Next" hands the choice to the main
+// window and shows it; "Decline" closes the main window, and with it the
+// program.
+void ConnectIntroToMain(DlgIntro& intro, FrmMain& frmMain);
+
+// The start-up sequence: the decimal mark first, then the main window loaded
+// (shown and hidden at once, so it stays loaded out of sight), then the
+// introduction dialog, modal, owned by the main window. The main window's
+// controls are built just after the dialog is on screen (or earlier, when
+// the dialog asks the main window for something first). Returns the main
+// window, visible, when the user made a choice; nullptr when the terms were
+// declined (the main window has then been unloaded).
+std::unique_ptr<FrmMain> StartUp(const QLocale& locale = QLocale::system());
+
+}  // namespace lnc
