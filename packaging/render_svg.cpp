@@ -8,7 +8,7 @@
 // The build uses it for the icon theme's PNG sizes of the application icon
 // and for the copies of text-heavy pictures that windows show at a fixed size
 // (see src/CMakeLists.txt). The bands are what ui::Picture draws from (see
-// src/app/ui/picture.cpp): each is a 4-byte big-endian length, a 4-byte
+// src/widgets/picture.cpp): each is a 4-byte big-endian length, a 4-byte
 // big-endian row count (up to kBandRows) and the premultiplied ARGB32 pixels
 // of those rows as runs of repeated pixels and of pixels as they are, in this
 // machine's byte order. It needs no display.

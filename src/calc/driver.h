@@ -14,7 +14,7 @@ namespace lnc {
 // results window can be picked. Stops at the first step that cannot be
 // completed and returns its reason; everything written before stays, while the
 // values of the failing step and of the later ones are emptied. The sheet
-// records the inputs it was computed from (calc/results_currency.h).
+// records the inputs it was computed from (results/results_currency.h).
 CalcOutcome CalculateResults(ProjectInputs& in, CalculationResults& res, ResultsSheet& sheet);
 
 }  // namespace lnc

@@ -33,19 +33,16 @@ namespace {
 // holds a count and is followed by that many pixels. The resource compiler
 // stores the bands as they are. Painting decodes only the bands it needs, one
 // at a time, into one band's worth of memory: most of the picture is runs of
-// one colour, so this costs hardly more than copying the pixels. A zlib copy
-// took as long as the rest of the dialog to inflate; a PNG would also be
-// decoded whole, and through QImageReader, which loads every image format
-// plugin on the system before it decodes the first PNG.
+// one colour, so this costs hardly more than copying the pixels. (Why not a
+// PNG or a compressed copy: docs/performance.md.)
 constexpr int kBandHeaderBytes = 4;
 constexpr quint32 kRunFlag = 0x80000000U;
 
 quint32 BigEndianAt(const uchar* p) { return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | p[3]; }
 
 // Writes `pixel` n times from `out`. Most of a picture is long runs of one
-// colour; four pixels go in one 16-byte store (a plain loop is not vectorised
-// at -O2, and writing one pixel at a time made the introduction's background
-// cost as much to decode as to draw).
+// colour; four pixels go in one 16-byte store, which the compiler does not
+// make of a plain loop at -O2.
 void FillPixels(quint32* out, qsizetype n, quint32 pixel) {
     const quint32 four[4] = {pixel, pixel, pixel, pixel};
     qsizetype i = 0;

@@ -226,7 +226,10 @@ private slots:
         QVERIFY(!outcome.ok);
         QVERIFY2(QByteArray::fromStdString(outcome.message).contains(mentions), outcome.message.c_str());
         QVERIFY(ResultsAreFinite(res));
-        QVERIFY(SheetIsClean(sheet) || sheet.dfnVerblijfstijd == "earlier");
+        // Every number this run wrote is one; the marker is not this run's.
+        ResultsSheet written = sheet;
+        if (written.dfnVerblijfstijd == "earlier") written.dfnVerblijfstijd.clear();
+        QVERIFY(SheetIsClean(written));
         if (in.cbVerblijftijd != 0 || in.cbStikstofVerbruik != 0) {
             // The earlier run's text never stays beside these inputs: a failing
             // residence time empties its field, a later failure leaves this run's value.

@@ -1,5 +1,8 @@
-// The main window's page checks and field rules, driven through its controls:
-// every change marks its page complete or incomplete, and "Calculate" follows.
+// The main window's page checks and field rules wired to its controls: a
+// change typed into a field reaches the rule, and the rule's answer (colours,
+// what is shown, the page markers, "Calculate") reaches the controls. The
+// rules themselves, case by case, are tested on the core Wizard
+// (tests/wizard/test_page_checks.cpp).
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +16,7 @@
 
 #include "widgets/layout_util.h"
 #include "common/widget_helpers.h"
+#include "app/start_up.h"
 #include "wizard/ui/frm_main.h"
 
 using namespace lnc;
@@ -23,7 +27,7 @@ namespace {
 // A main window as the introduction dialog leaves it, all four calculations chosen.
 std::unique_ptr<FrmMain> OpenMain(bool residence = true, bool nitrogen = true, bool pressureDrop = true,
                                   bool heatLeak = true) {
-    auto w = std::make_unique<FrmMain>();
+    auto w = MakeMainWindow();
     w->ShowChosenTabs({residence, nitrogen, pressureDrop, heatLeak});
     w->SetChoices({residence, nitrogen, pressureDrop, heatLeak});
     w->show();
@@ -74,45 +78,6 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("Kelvanor - Nitrogen Calculator"));
     }
 
-    // Product page: each row changes one thing of a complete page.
-    void productPage_data() {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("complete");
-        QTest::newRow("complete") << "" << "" << true;
-        QTest::newRow("average density 0") << "dfnDens1" << "0" << false;
-        QTest::newRow("average latent heat 0") << "dfnLatent1" << "0" << false;
-        QTest::newRow("average specific heat above 0") << "dfnSHA1" << "0" << false;
-        QTest::newRow("average freezing point 0 is fine") << "dfnVries1" << "0" << true;
-        QTest::newRow("inlet not a number is not blocking") << "dfnTempIn" << "abc" << true;
-        QTest::newRow("inlet empty") << "dfnTempIn" << "" << false;
-        QTest::newRow("outlet above inlet") << "dfnTempOut" << "25" << false;
-        QTest::newRow("inlet and outlet equal") << "dfnTempOut" << "20" << true;
-        QTest::newRow("outlet at -60 is fine") << "dfnTempOut" << "-60" << true;
-        QTest::newRow("outlet below -60") << "dfnTempOut" << "-60.5" << false;
-        QTest::newRow("share sum 99.97") << "dfnFactor1" << "99.97" << false;
-        QTest::newRow("share sum 99.98") << "dfnFactor1" << "99.98" << true;
-        QTest::newRow("share sum 100.02") << "dfnFactor1" << "100.02" << true;
-        QTest::newRow("share sum 100.03") << "dfnFactor1" << "100.03" << false;
-        QTest::newRow("no ingredient name") << "dfsProd1" << "" << false;
-    }
-    void productPage() {
-        QFETCH(QString, field);
-        QFETCH(QString, text);
-        QFETCH(bool, complete);
-        auto w = OpenMain();
-        TypeIngredient(*w);
-        Type(w.get(), "dfnTempIn", "20");
-        Type(w.get(), "dfnTempOut", "-18");
-        QVERIFY(Complete(*w, 1));
-        if (!field.isEmpty()) {
-            Type(w.get(), field.toLatin1().constData(), text);
-            // A name change starts nothing by itself: the next number change does.
-            if (field == "dfsProd1") Type(w.get(), "dfnFactor1", "50");
-        }
-        QCOMPARE(Complete(*w, 1), complete);
-    }
-
     void temperatureColours() {
         auto w = OpenMain();
         auto* in = Find<QLineEdit>(w.get(), "dfnTempIn");
@@ -132,43 +97,20 @@ private slots:
         QVERIFY(!ui::IsRed(in));
     }
 
-    // Crystallisation is asked for when a temperature lies within 2 °C of the
-    // average freezing point (−1 °C here).
-    void crystallisationOffer_data() {
-        QTest::addColumn<QString>("tin");
-        QTest::addColumn<QString>("tout");
-        QTest::addColumn<bool>("shown");
-        QTest::newRow("far from the freezing point") << "20" << "-18" << false;
-        QTest::newRow("outlet 2 °C below") << "20" << "-3" << true;
-        QTest::newRow("outlet just beyond") << "20" << "-3.01" << false;
-        QTest::newRow("inlet 2 °C above") << "1" << "-18" << true;
-    }
+    // Near the average freezing point (-1 °C) the crystallisation is asked for:
+    // its field and both labels appear, and the empty field blocks the page.
     void crystallisationOffer() {
-        QFETCH(QString, tin);
-        QFETCH(QString, tout);
-        QFETCH(bool, shown);
         auto w = OpenMain();
         TypeIngredient(*w, "-1");
-        Type(w.get(), "dfnTempIn", tin);
-        Type(w.get(), "dfnTempOut", tout);
-        QCOMPARE(Shown(Find(w.get(), "dfnCrystal")), shown);
-        QCOMPARE(Shown(Find(w.get(), "lblCrystalization")), shown);
-        QCOMPARE(Shown(Find(w.get(), "lblCrystalPerc")), shown);
-        if (shown) {
-            QVERIFY(!Complete(*w, 1));  // a shown, empty crystallisation blocks
-            Type(w.get(), "dfnCrystal", "80");
-            QVERIFY(Complete(*w, 1));
-        }
-    }
-
-    void crystallisationWaitsForTheAverages() {
-        auto w = OpenMain();
         Type(w.get(), "dfnTempIn", "20");
+        Type(w.get(), "dfnTempOut", "-18");
+        for (const char* name : {"dfnCrystal", "lblCrystalization", "lblCrystalPerc"}) QVERIFY(!Shown(Find(w.get(), name)));
+        QVERIFY(Complete(*w, 1));
         Type(w.get(), "dfnTempOut", "-3");
-        TypeIngredient(*w, "-1");
-        QVERIFY(!Shown(Find(w.get(), "dfnCrystal")));  // averages changing do not re-examine
-        Type(w.get(), "dfnTempOut", "-2.5");
-        QVERIFY(Shown(Find(w.get(), "dfnCrystal")));
+        for (const char* name : {"dfnCrystal", "lblCrystalization", "lblCrystalPerc"}) QVERIFY(Shown(Find(w.get(), name)));
+        QVERIFY(!Complete(*w, 1));
+        Type(w.get(), "dfnCrystal", "80");
+        QVERIFY(Complete(*w, 1));
     }
 
     void orderWarning() {
@@ -181,45 +123,6 @@ private slots:
         Type(w.get(), "dfnTempIn", "5");
         Type(w.get(), "dfnTempOut", "5");
         QVERIFY(!Shown(warning));
-    }
-
-    // Dimensions page for a shape and four dimension texts.
-    void dimensionsPage_data() {
-        QTest::addColumn<QString>("shape");
-        QTest::addColumn<QString>("h");
-        QTest::addColumn<QString>("a");
-        QTest::addColumn<QString>("l");
-        QTest::addColumn<QString>("weight");
-        QTest::addColumn<bool>("complete");
-        QTest::newRow("no shape") << "" << "2" << "8" << "10" << "100" << false;
-        QTest::newRow("flat, all given") << "rbPlat" << "2" << "8" << "10" << "100" << true;
-        QTest::newRow("width 0") << "rbPlat" << "2" << "0" << "10" << "100" << false;
-        QTest::newRow("width empty") << "rbBakje" << "2" << "" << "10" << "100" << false;
-        QTest::newRow("negative height accepted") << "rbDriehoek" << "-2" << "8" << "10" << "100" << true;
-        QTest::newRow("sphere needs no width") << "rbBol" << "2" << "" << "10" << "100" << true;
-        QTest::newRow("sphere with width 0") << "rbBol" << "2" << "0" << "10" << "100" << true;
-        QTest::newRow("weight 0") << "rbFilet" << "2" << "8" << "10" << "0" << false;
-        QTest::newRow("weight not a number") << "rbHalveBol" << "2" << "8" << "10" << "x" << false;
-    }
-    void dimensionsPage() {
-        QFETCH(QString, shape);
-        QFETCH(QString, h);
-        QFETCH(QString, a);
-        QFETCH(QString, l);
-        QFETCH(QString, weight);
-        QFETCH(bool, complete);
-        auto w = OpenMain();
-        ModalAnswerer answerer;
-        w->tabs()->setCurrentIndex(2);
-        if (!shape.isEmpty()) Click(w.get(), shape.toLatin1().constData());
-        w->wizard().view.frameDimensionsVisible = true;  // type even without a shape
-        w->SyncFromModel();
-        Type(w.get(), "dfnH", h);
-        Type(w.get(), "dfnA", a);
-        Type(w.get(), "dfnL", l);
-        Type(w.get(), "dfnWeight", weight);
-        QCOMPARE(Complete(*w, 2), complete);
-        QVERIFY(answerer.texts.isEmpty());  // the weight never asks
     }
 
     void shapeOffersWidthAndPicture() {
@@ -263,33 +166,6 @@ private slots:
         QCOMPARE(Find<QLineEdit>(w.get(), field.toLatin1().constData())->text(), QString());
     }
 
-    void productionPage_data() {
-        QTest::addColumn<int>("packaging");
-        QTest::addColumn<QString>("capacity");
-        QTest::addColumn<QString>("hours");
-        QTest::addColumn<bool>("complete");
-        QTest::newRow("no type of production needed") << 0 << "375" << "8" << true;
-        QTest::newRow("no packaging") << -1 << "375" << "8" << false;
-        QTest::newRow("zero and negative accepted") << 7 << "0" << "-8" << true;
-        QTest::newRow("capacity not a number") << 3 << "lots" << "8" << false;
-        QTest::newRow("hours empty") << 3 << "375" << "" << false;
-    }
-    void productionPage() {
-        QFETCH(int, packaging);
-        QFETCH(QString, capacity);
-        QFETCH(QString, hours);
-        QFETCH(bool, complete);
-        auto w = OpenMain();
-        w->tabs()->setCurrentIndex(3);
-        if (packaging >= 0) Pick(w.get(), "cmbVerpakking", packaging);
-        Type(w.get(), "dfnProdCapacteit", capacity);
-        Type(w.get(), "dfnUurPerDag", hours);
-        Type(w.get(), "dfnDagenPerJaar", "220");
-        Type(w.get(), "dfnPauzesPerDag", "2");
-        QCOMPARE(Complete(*w, 3), complete);
-        QCOMPARE(Find<QLineEdit>(w.get(), "dfnProdCapacteit")->text(), capacity);  // never emptied
-    }
-
     void beltLoadPage() {
         auto w = OpenMain();
         Pick(w.get(), "cmbWerkwijze", 0);
@@ -299,7 +175,8 @@ private slots:
         QVERIFY(Complete(*w, 4));
     }
 
-    // Installation page: pressure range and the silent emptying.
+    // Installation page: a pasted text that cannot be a number disappears, a
+    // pressure out of range turns red.
     void installationPage_data() {
         QTest::addColumn<bool>("flowShown");
         QTest::addColumn<QString>("field");
@@ -308,21 +185,9 @@ private slots:
         QTest::addColumn<bool>("red");
         QTest::addColumn<bool>("complete");
         QTest::newRow("all but the pressure 0") << false << "" << "" << "" << false << true;
-        QTest::newRow("pressure 1") << false << "dfnPressure" << "1" << "1" << false << true;
-        QTest::newRow("pressure 10") << false << "dfnPressure" << "10" << "10" << false << true;
         QTest::newRow("pressure 0.99") << false << "dfnPressure" << "0.99" << "0.99" << true << false;
-        QTest::newRow("pressure 10.01") << false << "dfnPressure" << "10.01" << "10.01" << true << false;
         QTest::newRow("pressure letter emptied") << false << "dfnPressure" << "a" << "" << false << false;
-        QTest::newRow("letter in the volume emptied") << false << "dfnVolume" << "a" << "" << false << false;
-        QTest::newRow("lone minus in the diameter kept, blocks") << false << "dfnDiameter" << "-" << "-" << false << false;
-        QTest::newRow("both marks in the length emptied") << false << "dfnLength" << "1,234.5" << "" << false << false;
-        QTest::newRow("pressure with a comma") << false << "dfnPressure" << "2,5" << "2,5" << false << true;
-        QTest::newRow("negative elbows accepted") << false << "dfnBocht90" << "-1" << "-1" << false << true;
-        QTest::newRow("flow 0 blocks") << true << "dfnFlowrate" << "0" << "0" << false << false;
-        QTest::newRow("flow text kept, blocks") << true << "dfnFlowrate" << "abc" << "abc" << false << false;
         QTest::newRow("flow 120") << true << "dfnFlowrate" << "120" << "120" << false << true;
-        QTest::newRow("flow shown and empty") << true << "" << "" << "" << false << false;
-        QTest::newRow("hidden flow ignored") << false << "dfnFlowrate" << "abc" << "abc" << false << true;
     }
     void installationPage() {
         QFETCH(bool, flowShown);
@@ -342,17 +207,6 @@ private slots:
             QCOMPARE(ui::IsRed(edit), red);
         }
         QCOMPARE(Complete(*w, 5), complete);
-    }
-
-    // A check that empties a field runs again, nested, and ends.
-    void emptyingIsNested() {
-        auto w = OpenMain();
-        Wizard& wz = w->wizard();
-        wz.in.dfnVolume = "x";  // as if it had slipped in
-        wz.SetText(Field::dfnDiameter, "5");
-        QCOMPARE(wz.in.dfnVolume, std::string());
-        w->SyncFromModel();
-        QCOMPARE(Find<QLineEdit>(w.get(), "dfnVolume")->text(), QString());
     }
 
     // The ingredient table recalculates on every number change, unless the
