@@ -72,6 +72,7 @@ void ConnectIntroToMain(DlgIntro& intro, FrmMain& frmMain) {
     QObject::connect(&intro, &DlgIntro::choiceChanged, &frmMain, &FrmMain::ShowChosenTabs);
     QObject::connect(&intro, &QDialog::accepted, &frmMain, [&intro, &frmMain] {
         frmMain.SetChoices(intro.choice());
+        frmMain.PlaceOnScreen();
         frmMain.show();
     });
     // Unloading the main window unloads every other window (this dialog

@@ -29,6 +29,17 @@ std::optional<double> ReadNumber(const ProjectInputs& in, Field field, CalcOutco
 // The same for the belt width the results window shows (its list's text).
 std::optional<double> ReadBeltWidth(std::string_view text, CalcOutcome& outcome);
 
+// A value that cannot be: a size, share, pipe length or count below 0
+// (Limit::NotNegative), or a capacity of 0 or below (Limit::Positive). The
+// calculations refuse it in the step that first uses it, so that no negative
+// size, time, surface, pressure drop, heat leak or flow is ever shown or
+// printed; on failure `outcome` names the field, its page and what it must be.
+enum class Limit { NotNegative, Positive };
+bool CheckLimit(Field field, double value, Limit limit, CalcOutcome& outcome);
+
+// ReadNumber, then CheckLimit.
+std::optional<double> ReadWithin(const ProjectInputs& in, Field field, Limit limit, CalcOutcome& outcome);
+
 // A computed value that must be finite; on failure `outcome` says what could
 // not be computed.
 bool CheckFinite(double value, std::string_view what, CalcOutcome& outcome);

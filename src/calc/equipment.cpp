@@ -49,7 +49,7 @@ CalcOutcome SizeEquipment(const ProjectInputs& in, CalculationResults& res, Resu
     if (continuous) {
         const auto weight = ReadNumber(in, Field::dfnWeight, outcome);
         if (!weight) return outcome;
-        const auto capacity = ReadNumber(in, Field::dfnProdCapacteit, outcome);
+        const auto capacity = ReadWithin(in, Field::dfnProdCapacteit, Limit::Positive, outcome);
         if (!capacity) return outcome;
         if (res.nProductArea == 0)
             return CalcOutcome::Failure("The product's footprint on the belt is 0 cm² (" + FieldLabel(Field::dfnL) +

@@ -40,11 +40,12 @@ CalcOutcome CalculateStikstofVerbruik(const ProjectInputs& in, CalculationResult
     double consumption = 0;
     if (res.nWarmteInhoud != 0 && res.nRefVerbruik != 0) {
         const double corrected = res.nRefVerbruik - kRefLossPerBar * (res.nMeanPressure - kReferencePressure);
-        if (corrected == 0)
+        if (corrected <= 0)
             return CalcOutcome::Failure(
                 "At a mean vessel pressure of " + DisplayText(res.nMeanPressure, 2) +
                 " bar the nitrogen has no refrigeration value left, so the consumption cannot be calculated. "
-                "Please check the " + FieldReference(Field::dfnPressure) + ".");
+                "Please check the \"" + FieldLabel(Field::dfnPressure) + "\" and the " +
+                FieldReference(Field::dfnVolume) + ".");
         const double k = corrected / res.nRefVerbruik;
         consumption = (res.nWarmteInhoud / res.nRefVerbruik) / k;
         if (!CheckFinite(consumption, "nitrogen consumption", outcome)) return outcome;

@@ -37,13 +37,15 @@ struct PipeInputs {
 };
 
 std::optional<PipeInputs> readPipe(const ProjectInputs& in, CalcOutcome& outcome) {
-    const auto L = ReadNumber(in, Field::dfnLength, outcome);
+    // A pipe has no negative length or count of fittings; no pressure drop or
+    // heat leak is computed from one.
+    const auto L = ReadWithin(in, Field::dfnLength, Limit::NotNegative, outcome);
     if (!L) return std::nullopt;
     const auto D = ReadNumber(in, Field::dfnDiameter, outcome);
     if (!D) return std::nullopt;
-    const auto Ne = ReadNumber(in, Field::dfnBocht90, outcome);
+    const auto Ne = ReadWithin(in, Field::dfnBocht90, Limit::NotNegative, outcome);
     if (!Ne) return std::nullopt;
-    const auto Nt = ReadNumber(in, Field::dfnBochtT, outcome);
+    const auto Nt = ReadWithin(in, Field::dfnBochtT, Limit::NotNegative, outcome);
     if (!Nt) return std::nullopt;
     return PipeInputs{*L, *D, *Ne, *Nt};
 }
@@ -65,7 +67,7 @@ CalcOutcome CalculateDrukval(const ProjectInputs& in, CalculationResults& res, R
         if (!typed) return outcome;
         flow = *typed;
     } else {
-        const auto capacity = ReadNumber(in, Field::dfnProdCapacteit, outcome);
+        const auto capacity = ReadWithin(in, Field::dfnProdCapacteit, Limit::Positive, outcome);
         if (!capacity) return outcome;
         flow = res.nNitroVerbruik * *capacity;
     }
@@ -99,6 +101,8 @@ CalcOutcome CalculateWarmteInlek(const ProjectInputs& in, CalculationResults& re
     const auto pipe = readPipe(in, outcome);
     if (!pipe) return outcome;
     const double D = pipe->diameter;
+    // A diameter of 0 leaks nothing; a negative one would leak less than nothing.
+    if (!CheckLimit(Field::dfnDiameter, D, Limit::NotNegative, outcome)) return outcome;
 
     const double sections = RoundHalfEven(pipe->length / kSectionLength, 0) + kExtraSections;
     const double pipeTerm = D * kLeakPerMmMetre * pipe->length;
@@ -116,7 +120,7 @@ CalcOutcome CalculateWarmteInlek(const ProjectInputs& in, CalculationResults& re
     // Nitrogen evaporated by the leak, at the mean pressure the last
     // consumption run left (0 before any).
     const double usableWh = (kEvaporationHeat - kEvaporationLossPerBar * res.nMeanPressure) / kKjPerWh;
-    if (usableWh == 0)
+    if (usableWh <= 0)
         return CalcOutcome::Failure(
             "At a mean vessel pressure of " + DisplayText(res.nMeanPressure, 2) +
             " bar the nitrogen takes up no heat when it evaporates, so the extra consumption cannot be calculated. "

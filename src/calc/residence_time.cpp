@@ -49,6 +49,26 @@ CalcOutcome CalculateVerblijfstijd(ProjectInputs& in, CalculationResults& res, R
     const double A = dimensionOrZero(in.dfnA.text);
     const double L = dimensionOrZero(in.dfnL);
 
+    // What cannot be: a negative size, weight, share or average property.
+    // Nothing below gives a time or surface from it. A sphere's width is not
+    // used (its field is not offered, and its footprint is L x L).
+    if (!CheckLimit(Field::dfnH, H, Limit::NotNegative, outcome)) return outcome;
+    if (!CheckLimit(Field::dfnL, L, Limit::NotNegative, outcome)) return outcome;
+    const bool widthUsed = in.dfnA.Visible || SelectedShape(in) != Shape::Bol;
+    if (widthUsed && !CheckLimit(Field::dfnA, A, Limit::NotNegative, outcome)) return outcome;
+    for (Field f : {Field::dfnWeight, Field::dfnSHA_Avg, Field::dfnSHB_Avg, Field::dfnLatent_Avg, Field::dfnDensiteit_Avg})
+        if (const auto v = FieldValue(FieldText(in, f)); v && !CheckLimit(f, *v, Limit::NotNegative, outcome))
+            return outcome;
+    for (int row = 1; row <= kIngredientRows; ++row) {
+        const Field share = RowField(RowColumn::Factor, row);
+        if (in.dfsProd[static_cast<std::size_t>(row - 1)].empty()) continue;  // a row not in use counts for nothing
+        if (const auto v = FieldValue(FieldText(in, share)); v && !CheckLimit(share, *v, Limit::NotNegative, outcome))
+            return outcome;
+    }
+    if (in.dfnCrystal.Visible)
+        if (const auto v = FieldValue(in.dfnCrystal.text); v && !CheckLimit(Field::dfnCrystal, *v, Limit::NotNegative, outcome))
+            return outcome;
+
     // 2. Characteristic thickness: a tall narrow piece freezes through its
     //    smallest side; otherwise the shape decides.
     {

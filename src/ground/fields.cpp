@@ -191,9 +191,20 @@ bool IsIngredientName(Field f) {
 
 std::string FieldLabel(Field f) { return std::string(Trimmed(Info(f).caption)); }
 
+namespace {
+
+// ", row 2" for a field of the ingredient table, else nothing.
+std::string RowSuffix(Field f) {
+    const int i = static_cast<int>(f);
+    if (i < kFirstRowField || i > kLastRowField) return {};
+    return ", row " + std::to_string((i - kFirstRowField) % kIngredientRows + 1);
+}
+
+}  // namespace
+
 std::string FieldMessageName(Field f) {
     const FieldInfo& info = Info(f);
-    std::string name = FieldLabel(f);
+    std::string name = FieldLabel(f) + RowSuffix(f);
     if (!info.group.empty()) name += " (" + std::string(info.group) + ")";
     return name;
 }
@@ -208,10 +219,7 @@ std::string AccessibleName(Field f) {
     const FieldInfo& info = Info(f);
     std::string name;
     if (!info.meaning.empty()) name = std::string(info.meaning) + " ";
-    name += FieldLabel(f);
-    const int i = static_cast<int>(f);
-    if (i >= kFirstRowField && i <= kLastRowField)
-        name += ", row " + std::to_string((i - kFirstRowField) % kIngredientRows + 1);
+    name += FieldLabel(f) + RowSuffix(f);
     if (!info.unit.empty()) name += " (" + std::string(info.unit) + ")";
     return name;
 }

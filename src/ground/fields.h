@@ -84,8 +84,9 @@ inline std::string_view FieldName(Field f) { return Info(f).name; }
 // incomplete by this.
 std::string FieldLabel(Field f);
 
-// The field as a message names it: its label, and its group where the label
-// alone does not tell it apart ("Freezing Point (Average Values)").
+// The field as a message names it: its label (with its row in the ingredient
+// table), and its group where the label alone does not tell it apart
+// ("Freezing Point (Average Values)", "Sum, row 2").
 std::string FieldMessageName(Field f);
 
 // The start of a message about a field: The field "Weight / piece" on the

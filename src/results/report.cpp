@@ -9,6 +9,7 @@
 #include "ground/company.h"
 #include "ground/fields.h"
 #include "ground/numbers.h"
+#include "results/results_currency.h"
 
 namespace lnc {
 namespace {
@@ -69,6 +70,10 @@ void LinkLineNeighbours(std::vector<ReportOp>& ops) {
         pageStart = i + 1;
     }
 }
+
+// A number the report takes from an input field: as the user typed it, but
+// with the locale's decimal mark, like every computed value beside it.
+std::string Typed(const std::string& fieldText) { return NormalizeDecimal(fieldText); }
 
 // The length of the UTF-8 character that starts with byte c.
 std::size_t Utf8Length(unsigned char c) {
@@ -233,11 +238,11 @@ void ReportLayout::PrintProductParameters(const ProjectInputs& in) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(kIngredientRows); ++i) {
         if (i > 0 && in.dfsProd[i].empty()) continue;
         PrintLine(kColLabel, 1, in.dfsProd[i]);
-        PrintLine(kColValue, 0, in.dfnSHA[i]);
-        PrintLine(kColSHB, 0, in.dfnSHB[i]);
-        PrintLine(kColLatent, 0, in.dfnLatent[i]);
-        PrintLine(kColFreezing, 0, in.dfnVries[i]);
-        PrintLine(kColFactor, 0, in.dfnFactor[i]);
+        PrintLine(kColValue, 0, Typed(in.dfnSHA[i]));
+        PrintLine(kColSHB, 0, Typed(in.dfnSHB[i]));
+        PrintLine(kColLatent, 0, Typed(in.dfnLatent[i]));
+        PrintLine(kColFreezing, 0, Typed(in.dfnVries[i]));
+        PrintLine(kColFactor, 0, Typed(in.dfnFactor[i]));
     }
 
     // The share column of the average row always reads 100, whatever the sum.
@@ -251,9 +256,9 @@ void ReportLayout::PrintProductParameters(const ProjectInputs& in) {
 
     SetBold(false);
     PrintLine(kColLabel, 2, FieldLabel(Field::dfnTempIn));
-    PrintLine(kColValue, 0, Concat({in.dfnTempIn, " °C"}));
+    PrintLine(kColValue, 0, Concat({Typed(in.dfnTempIn), " °C"}));
     PrintLine(kColLabel, 1, FieldLabel(Field::dfnTempOut));
-    PrintLine(kColValue, 0, Concat({in.dfnTempOut, " °C"}));
+    PrintLine(kColValue, 0, Concat({Typed(in.dfnTempOut), " °C"}));
 
     PrintLine(kColLabel, 2, kShapeCaption);
     // The first selected option in this order names the shape; with none
@@ -274,11 +279,11 @@ void ReportLayout::PrintProductParameters(const ProjectInputs& in) {
     }
 
     PrintLine(kColLabel, 1, "Dimensions");
-    PrintLine(kColValue, 0, Concat({"Average Length : ", in.dfnL, " cm"}));
+    PrintLine(kColValue, 0, Concat({"Average Length : ", Typed(in.dfnL), " cm"}));
     // A sphere has no separate width.
-    if (!in.rbBol) PrintLine(kColValue, 1, Concat({"Average Width : ", in.dfnA.text, " cm"}));
-    PrintLine(kColValue, 1, Concat({"Average Height : ", in.dfnH, " cm"}));
-    PrintLine(kColValue, 1, Concat({"Weight : ", in.dfnWeight, " gram"}));
+    if (!in.rbBol) PrintLine(kColValue, 1, Concat({"Average Width : ", Typed(in.dfnA.text), " cm"}));
+    PrintLine(kColValue, 1, Concat({"Average Height : ", Typed(in.dfnH), " cm"}));
+    PrintLine(kColValue, 1, Concat({"Weight : ", Typed(in.dfnWeight), " gram"}));
 
     PrintLine(kColLabel, 2, kPackagingCaption);
     PrintLine(kColValue, 0, VerpakkingText(in));
@@ -319,13 +324,13 @@ void ReportLayout::PrintResidenceTime(const ProjectInputs& in, const ResultsShee
     PrintLine(kColLabel, 1, "Residence Time");
     PrintLine(kColValue, 0, Concat({sheet.dfnVerblijfstijd, " min."}));
     PrintLine(kColLabel, 1, "Production Capacity");
-    PrintLine(kColValue, 0, Concat({in.dfnProdCapacteit, " kg / h"}));
+    PrintLine(kColValue, 0, Concat({Typed(in.dfnProdCapacteit), " kg / h"}));
     PrintLine(kColLabel, 1, FieldLabel(Field::dfnUurPerDag));
-    PrintLine(kColValue, 0, Concat({in.dfnUurPerDag, " hour(s)"}));
+    PrintLine(kColValue, 0, Concat({Typed(in.dfnUurPerDag), " hour(s)"}));
     PrintLine(kColLabel, 1, FieldLabel(Field::dfnDagenPerJaar));
-    PrintLine(kColValue, 0, Concat({in.dfnDagenPerJaar, " day(s)"}));
+    PrintLine(kColValue, 0, Concat({Typed(in.dfnDagenPerJaar), " day(s)"}));
     PrintLine(kColLabel, 1, "Breaks during Production");
-    PrintLine(kColValue, 0, Concat({in.dfnPauzesPerDag, " break(s)"}));
+    PrintLine(kColValue, 0, Concat({Typed(in.dfnPauzesPerDag), " break(s)"}));
 }
 
 void ReportLayout::PrintNitrogenConsumption(const ProjectInputs& in, const ResultsSheet& sheet) {
@@ -333,7 +338,7 @@ void ReportLayout::PrintNitrogenConsumption(const ProjectInputs& in, const Resul
     PrintLine(kColTitle, 1, "Nitrogen Consumption");
     SetBold(false);
     PrintLine(kColLabel, 1, "Tank Presure");
-    PrintLine(kColValue, 0, Concat({in.dfnPressure, " bar"}));
+    PrintLine(kColValue, 0, Concat({Typed(in.dfnPressure), " bar"}));
     PrintLine(kColLabel, 1, "Nitrogen Consumption");
     PrintLine(kColValue, 0, Concat({sheet.dfnNitrogen, " kg LIN / kg product"}));
 }
@@ -347,11 +352,14 @@ void ReportLayout::PrintPressureDrop(const ProjectInputs& in, const ResultsSheet
     PrintLine(kColLabel, 1, "Flowrate");
     PrintLine(kColValue, 0, Concat({sheet.dfFlowrate, " kg / h"}));
     PrintLine(kColLabel, 1, FieldLabel(Field::dfnPressure));
-    PrintLine(kColValue, 0, Concat({in.dfnPressure, " bar"}));
+    PrintLine(kColValue, 0, Concat({Typed(in.dfnPressure), " bar"}));
     PrintLine(kColLabel, 1, "Vessel Volume");
-    PrintLine(kColValue, 0, Concat({in.dfnVolume, " litre"}));
+    PrintLine(kColValue, 0, Concat({Typed(in.dfnVolume), " litre"}));
     PrintLine(kColLabel, 1, "Vessel Position");
     PrintLine(kColValue, 0, in.rbVertical ? kVerticalCaption : kHorizontalCaption);
+    // What the results window says beside a pressure drop the vessel cannot
+    // overcome goes on paper too.
+    if (const auto warning = PressureDropWarning(sheet, in)) PrintLine(kColLabel, 1, *warning);
 }
 
 void ReportLayout::PrintHeatInleak(const ProjectInputs& in, const ResultsSheet& sheet) {
@@ -365,13 +373,13 @@ void ReportLayout::PrintHeatInleak(const ProjectInputs& in, const ResultsSheet& 
     PrintLine(kColLabel, 1, kInsulationCaption);
     PrintLine(kColValue, 0, in.rbPURCu ? kPurCaption : kSivlCaption);
     PrintLine(kColLabel, 1, FieldLabel(Field::dfnDiameter));
-    PrintLine(kColValue, 0, Concat({in.dfnDiameter, " mm"}));
+    PrintLine(kColValue, 0, Concat({Typed(in.dfnDiameter), " mm"}));
     PrintLine(kColLabel, 1, "Total Length");
-    PrintLine(kColValue, 0, Concat({in.dfnLength, " m"}));
+    PrintLine(kColValue, 0, Concat({Typed(in.dfnLength), " m"}));
     PrintLine(kColLabel, 1, FieldLabel(Field::dfnBocht90));
-    PrintLine(kColValue, 0, Concat({in.dfnBocht90, " elbow(s)"}));
+    PrintLine(kColValue, 0, Concat({Typed(in.dfnBocht90), " elbow(s)"}));
     PrintLine(kColLabel, 1, "T-junction");
-    PrintLine(kColValue, 0, Concat({in.dfnBochtT, " junction(s)"}));
+    PrintLine(kColValue, 0, Concat({Typed(in.dfnBochtT), " junction(s)"}));
 }
 
 void ReportLayout::PrintDisclaimer() {

@@ -199,9 +199,10 @@ private slots:
         QTest::newRow("slightly negative typed flow is not shown as 0")
             << Mutation([=](ProjectInputs& in) { choose(false, false, true, false)(in); in.dfnFlowrate.text = Marked("-0.003"); })
             << QByteArray("nitrogen flow is negative (") + QByteArray::fromStdString(Marked("-0.003")) + " kg / h)" << false;
-        QTest::newRow("negative capacity gives a negative flow")
+        QTest::newRow("negative capacity")
             << Mutation([=](ProjectInputs& in) { choose(true, false, true, false)(in); in.dfnProdCapacteit = "-375"; })
-            << QByteArray("\"Production capacity\" on the page \"Production\".") << true;
+            << QByteArray("\"Production capacity\" on the page \"Production\" is -375, but it must be more than 0")
+            << false;
         QTest::newRow("typed flow empty")
             << Mutation([=](ProjectInputs& in) { choose(false, false, true, false)(in); in.dfnFlowrate.text = ""; })
             << QByteArray("\"Nitrogen Flowrate\" on the page \"Installation Properties\" is empty") << false;

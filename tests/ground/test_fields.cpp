@@ -62,7 +62,7 @@ private slots:
                                   << "Height H (cm)";
         QTest::newRow("no unit") << int(Field::dfsNaam) << "Name" << "The field \"Name\" on the page \"Customer\""
                                  << "Name";
-        QTest::newRow("an ingredient row") << int(Field::dfnSHA2) << "SH.A" << "The field \"SH.A\" on the page \"Product\""
+        QTest::newRow("an ingredient row") << int(Field::dfnSHA2) << "SH.A" << "The field \"SH.A, row 2\" on the page \"Product\""
                                            << "SH.A, row 2 (kJ / kg)";
         QTest::newRow("a page caption with a blank") << int(Field::dfnProdCapacteit) << "Production capacity"
                                                      << "The field \"Production capacity\" on the page \"Production\""

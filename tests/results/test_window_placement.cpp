@@ -16,9 +16,9 @@ namespace {
 constexpr int kMainW = 627, kMainH = 464;
 constexpr int kResultsW = 638, kResultsH = 384;
 
-bool Overlap(const ScreenRect& a, const ScreenRect& b) {
-    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
-}
+// The main window's "Calculate" and page buttons: the bottom band of its
+// client area from "Calculate" to ">>", in screen pixels.
+ScreenRect Buttons(const ScreenRect& main) { return {main.x + 163, main.y + 420, 360, 30}; }
 
 }  // namespace
 
@@ -38,20 +38,21 @@ private slots:
         QTest::newRow("1280x1024, main low: tops aligned as far as the screen allows")
             << large << ScreenRect{0, 800, kMainW, kMainH - 240}
             << ScreenRect{635, 1024 - kResultsH, kResultsW, kResultsH} << true;
-        QTest::newRow("1280x1024, main in the middle: no room beside, bottom-right corner")
+        QTest::newRow("1280x1024, main in the middle: no room beside, right edge, above the buttons")
             << large << ScreenRect{326, 280, kMainW, kMainH}
-            << ScreenRect{1280 - kResultsW, 1024 - kResultsH, kResultsW, kResultsH} << false;
-        QTest::newRow("1024x768, main top left: cascaded towards the bottom right")
+            << ScreenRect{1280 - kResultsW, 700 - kWindowGap - kResultsH, kResultsW, kResultsH} << false;
+        QTest::newRow("1024x768, main top left: cascaded to the right edge, above the buttons")
             << small << ScreenRect{0, 0, kMainW, kMainH}
-            << ScreenRect{1024 - kResultsW, 768 - kResultsH, kResultsW, kResultsH} << false;
-        QTest::newRow("1024x768, main bottom right: at least one step below-right, on screen")
+            << ScreenRect{1024 - kResultsW, 420 - kWindowGap - kResultsH, kResultsW, kResultsH} << false;
+        QTest::newRow("1024x768, main bottom right: above its buttons, on screen")
             << small << ScreenRect{397, 304, kMainW, kMainH}
-            << ScreenRect{1024 - kResultsW, 768 - kResultsH, kResultsW, kResultsH} << false;
+            << ScreenRect{1024 - kResultsW, 724 - kWindowGap - kResultsH, kResultsW, kResultsH} << false;
+
         QTest::newRow("1024x768, main small in the top left corner: one cascade step")
             << small << ScreenRect{0, 0, 200, 200} << ScreenRect{208, 0, kResultsW, kResultsH} << true;
         QTest::newRow("second screen with a panel on top: on that screen")
             << ScreenRect{1280, 30, 1024, 738} << ScreenRect{1280, 30, kMainW, kMainH}
-            << ScreenRect{2304 - kResultsW, 768 - kResultsH, kResultsW, kResultsH} << false;
+            << ScreenRect{2304 - kResultsW, 450 - kWindowGap - kResultsH, kResultsW, kResultsH} << false;
         QTest::newRow("main partly off the screen's left edge: to its right")
             << large << ScreenRect{-300, 0, kMainW, kMainH} << ScreenRect{335, 0, kResultsW, kResultsH} << true;
         QTest::newRow("main in the middle of a wide screen: to its right")
@@ -66,12 +67,13 @@ private slots:
         QFETCH(ScreenRect, main);
         QFETCH(ScreenRect, expected);
         QFETCH(bool, beside);
-        const ScreenRect placed = PlaceResultsWindow(main, kResultsW, kResultsH, screen);
+        const ScreenRect placed = PlaceResultsWindow(main, Buttons(main), kResultsW, kResultsH, screen);
         QCOMPARE(placed.x, expected.x);
         QCOMPARE(placed.y, expected.y);
         QCOMPARE(placed.width, kResultsW);
         QCOMPARE(placed.height, kResultsH);
         QCOMPARE(!Overlap(placed, main), beside);
+        QVERIFY(!Overlap(placed, Buttons(main)) || placed.width > screen.width);
         // Wholly on the screen whenever it fits on it.
         if (kResultsW <= screen.width && kResultsH <= screen.height) {
             QVERIFY(placed.x >= screen.x && placed.right() <= screen.right());
@@ -79,6 +81,30 @@ private slots:
         } else {
             QCOMPARE(placed.x, screen.x);
             QCOMPARE(placed.y, screen.y);
+        }
+    }
+
+    // At start-up the main window leaves room for the results beside it where
+    // the screen is wide enough for both.
+    void mainWindow_data() {
+        QTest::addColumn<ScreenRect>("screen");
+        QTest::addColumn<ScreenRect>("expected");
+        QTest::newRow("1280x1024: the pair centred") << ScreenRect{0, 0, 1280, 1024} << ScreenRect{3, 280, kMainW, kMainH};
+        QTest::newRow("1920x1080: the pair centred") << ScreenRect{0, 0, 1920, 1080} << ScreenRect{323, 308, kMainW, kMainH};
+        QTest::newRow("1024x768: no room for both, centred") << ScreenRect{0, 0, 1024, 768}
+                                                             << ScreenRect{198, 152, kMainW, kMainH};
+        QTest::newRow("second screen") << ScreenRect{1280, 30, 1280, 994} << ScreenRect{1283, 295, kMainW, kMainH};
+        QTest::newRow("screen smaller than the window") << ScreenRect{0, 0, 600, 360} << ScreenRect{0, 0, kMainW, kMainH};
+    }
+    void mainWindow() {
+        QFETCH(ScreenRect, screen);
+        QFETCH(ScreenRect, expected);
+        const ScreenRect placed = PlaceMainWindow(kMainW, kMainH, kResultsW, screen);
+        QCOMPARE(placed, expected);
+        // And the results then open beside it wherever the pair fits.
+        if (kMainW + kWindowGap + kResultsW <= screen.width) {
+            const ScreenRect results = PlaceResultsWindow(placed, Buttons(placed), kResultsW, kResultsH, screen);
+            QVERIFY(!Overlap(results, placed));
         }
     }
 };

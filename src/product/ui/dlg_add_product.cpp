@@ -41,6 +41,11 @@ DlgAddProduct::DlgAddProduct(QWidget* owner, ProductDatabase& db, const std::vec
     connect(ui_->cmbBestanddeel, &QComboBox::activated, this, &DlgAddProduct::onProductChosen);
 
     loadProducts(candidates);
+    // OK takes a product into the row: until one is picked it would empty the
+    // row instead, so it waits (and Enter with it) for a pick. The cursor
+    // starts where the user starts, in the category list.
+    ui_->OKButton->setEnabled(false);
+    if (ui_->cmbCategorie->isEnabled()) ui_->cmbCategorie->setFocus(Qt::OtherFocusReason);
 }
 
 DlgAddProduct::~DlgAddProduct() = default;
@@ -60,7 +65,6 @@ void DlgAddProduct::loadProducts(const std::vector<std::filesystem::path>& candi
         problem = "The product database holds no products, so there is nothing to add.";
     if (!problem.isEmpty()) {
         showProblem(problem);
-        ui_->OKButton->setEnabled(false);
         ui_->cmbCategorie->setEnabled(false);
     }
 }
@@ -105,6 +109,7 @@ void DlgAddProduct::onCategoryChosen(int index) {
     if (chosen.empty()) return;
     ui_->cmbBestanddeel->clear();
     ui_->cmbBestanddeel->setEnabled(true);
+    ui_->OKButton->setEnabled(false);  // no product picked in the new list yet
     products_ = ListProducts(db_, chosen);
     for (const std::string& name : products_) ui_->cmbBestanddeel->addItem(ScreenText(name));
     ui_->cmbBestanddeel->setCurrentIndex(-1);
@@ -121,6 +126,7 @@ void DlgAddProduct::onProductChosen(int index) {
     ui_->dfnSHB->setText(QString::fromStdString(shown.shb));
     ui_->dfnVriespunt->setText(QString::fromStdString(shown.vriespunt));
     ui_->dfnDensiteit->setText(QString::fromStdString(shown.densiteit));
+    ui_->OKButton->setEnabled(true);
 }
 
 ChosenProduct DlgAddProduct::chosen() const {

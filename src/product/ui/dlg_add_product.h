@@ -1,8 +1,9 @@
 #pragma once
 // dlgAddProduct: takes an ingredient from the product database into one row
 // of the ingredient table. The user picks a category, then a product of it;
-// OK hands over what the dialog shows (chosen()), which the caller puts into
-// the row the add button chose (AddProductToTable, product/add_product.h).
+// OK, enabled once a product is picked, hands over what the dialog shows
+// (chosen()), which the caller puts into the row the add button chose
+// (AddProductToTable, product/add_product.h).
 // The layout is the form dlg_add_product.ui.
 
 #include <QDialog>

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QMargins>
 
 #include "ground/company.h"
 #include "widgets/fonts.h"
@@ -35,7 +36,7 @@ FrmResults::FrmResults(QWidget* owner, const ProjectInputs& in, CalculationResul
     : QWidget(owner, Qt::Window), in_(in), res_(res), ui_(std::make_unique<Ui::FrmResults>()) {
     ui_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(size());
+    setFixedSize(ClientSize());
     windows::Register(this);
 
     for (std::string_view item : kBeltWidthItems) ui_->cmbBeltWidth->addItem(Text(item));
@@ -104,24 +105,31 @@ void FrmResults::SyncFromSheet() {
     if (warning) ui.dfnDrukVal->setAccessibleDescription(warningText);
 }
 
-void FrmResults::PlaceBesideOwner() {
+QMargins FrmResults::FrameMargins(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+void FrmResults::PlaceBesideOwner(const QRect& keepClear) {
+    const QWidget* owner = parentWidget();
+    QScreen* screen = owner ? owner->screen() : nullptr;
+    if (!screen) return;
     // The frame of a window not yet shown is not known: the main window's
     // decorations stand in for this one's, the window manager being the same.
-    const QWidget* owner = parentWidget();
-    if (!owner) return;
+    const QMargins frame = FrameMargins(owner);
     const QRect mainFrame = owner->frameGeometry();
-    const QRect mainClient = owner->geometry();
-    const int extraWidth = mainFrame.width() - mainClient.width();
-    const int extraHeight = mainFrame.height() - mainClient.height();
-    QScreen* screen = owner->screen();
-    if (!screen) return;
     const QRect area = screen->availableGeometry();
-    const ScreenRect placed =
-        PlaceResultsWindow({mainFrame.x(), mainFrame.y(), mainFrame.width(), mainFrame.height()},
-                           width() + extraWidth, height() + extraHeight,
-                           {area.x(), area.y(), area.width(), area.height()});
-    // A top-level window's position is that of its frame.
-    move(placed.x, placed.y);
+    const QSize outer = size().grownBy(frame);
+    const ScreenRect placed = PlaceResultsWindow(
+        {mainFrame.x(), mainFrame.y(), mainFrame.width(), mainFrame.height()},
+        {keepClear.x(), keepClear.y(), keepClear.width(), keepClear.height()}, outer.width(), outer.height(),
+        {area.x(), area.y(), area.width(), area.height()});
+    // The client area goes where the frame leaves it: a window not yet shown
+    // has no frame yet, and a position given for its frame would be taken
+    // for the client's, the frame then added above and left of it.
+    setGeometry(QRect(QPoint(placed.x + frame.left(), placed.y + frame.top()), size()));
 }
 
 void FrmResults::changeEvent(QEvent* event) {

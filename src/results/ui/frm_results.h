@@ -35,8 +35,17 @@ public:
     // Copies the sheet into the controls, with what is out of date greyed.
     void SyncFromSheet();
 
-    // Moves the window beside its owner, wholly on the owner's screen.
-    void PlaceBesideOwner();
+    // The window's client area; the form is drawn at this size.
+    static QSize ClientSize() { return {636, 336}; }
+
+    // Moves the window, not yet shown, beside its owner, wholly on the
+    // owner's screen and clear of `keepClear` (the owner's "Calculate" and
+    // page buttons, in screen pixels); see results/window_placement.h.
+    void PlaceBesideOwner(const QRect& keepClear);
+
+    // The frame the window manager draws around a window (title bar and
+    // borders), as far as it is known yet.
+    static QMargins FrameMargins(const QWidget* window);
 
 protected:
     void changeEvent(QEvent* event) override;

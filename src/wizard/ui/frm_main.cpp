@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -12,6 +13,7 @@
 #include "ground/company.h"
 #include "product/ui/dlg_add_product.h"
 #include "results/calculate.h"
+#include "results/window_placement.h"
 #include "widgets/layout_util.h"
 #include "widgets/picture.h"
 #include "widgets/window_registry.h"
@@ -318,7 +320,7 @@ void FrmMain::onAddProduct(int row) {
 void FrmMain::Calculate() {
     if (!frmResults_) {
         frmResults_ = new FrmResults(this, wizard_.in, results_);
-        frmResults_->PlaceBesideOwner();
+        frmResults_->PlaceBesideOwner(ButtonsOnScreen());
         frmResults_->show();
     } else {
         frmResults_->show();
@@ -334,6 +336,27 @@ void FrmMain::Calculate() {
         box.setObjectName("msgCalculationStopped");
         box.exec();
     }
+}
+
+QRect FrmMain::ButtonsOnScreen() const {
+    QRect buttons = ui_->pbBereken->geometry().translated(mapToGlobal(QPoint(0, 0)));
+    QWidget* page = ui_->SSTab1->currentWidget();
+    for (QPushButton* button : page->findChildren<QPushButton*>())
+        if (button->isVisible() && (button->objectName().startsWith("pbPrev") || button->objectName().startsWith("pbNext")))
+            buttons |= QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    return buttons;
+}
+
+void FrmMain::PlaceOnScreen() {
+    QScreen* screen = this->screen();
+    if (!screen) return;
+    const QMargins frame = FrmResults::FrameMargins(this);
+    const QSize outer = size().grownBy(frame);
+    const QRect area = screen->availableGeometry();
+    const ScreenRect placed =
+        PlaceMainWindow(outer.width(), outer.height(), FrmResults::ClientSize().grownBy(frame).width(),
+                        {area.x(), area.y(), area.width(), area.height()});
+    setGeometry(QRect(QPoint(placed.x + frame.left(), placed.y + frame.top()), size()));
 }
 
 void FrmMain::changeEvent(QEvent* event) {

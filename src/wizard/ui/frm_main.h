@@ -71,6 +71,13 @@ public:
     // "Calculate": shows the results window and runs the chosen calculations.
     void Calculate();
 
+    // Moves the window, about to be shown, to where the results window can
+    // open beside it (see PlaceMainWindow in results/window_placement.h).
+    void PlaceOnScreen();
+    // "Calculate" and the current page's "<<" and ">>", in screen pixels: what
+    // the results window must never cover.
+    QRect ButtonsOnScreen() const;
+
     // The controls; null while they are deferred (see Contents).
     QTabWidget* tabs() const;
     QLineEdit* field(Field f) const { return fields_[static_cast<std::size_t>(f)]; }

@@ -139,27 +139,48 @@ private slots:
         QCOMPARE(text("dfnFactor2"), QString("50"));
     }
 
-    void okWithNothingChosen() {
+    // OK takes a product into the row; until one is picked (at the opening,
+    // or after another category was chosen) it is disabled, and neither a
+    // click nor Enter empties the row. The dialog stays open for a pick.
+    void okWaitsForAProduct_data() {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<bool>("pickedBefore");
+        QTest::newRow("nothing chosen") << "" << false;
+        QTest::newRow("a category only") << "Fish" << false;
+        QTest::newRow("another category after a product") << "Fish" << true;
+    }
+    void okWaitsForAProduct() {
+        QFETCH(QString, category);
+        QFETCH(bool, pickedBefore);
         addProduct(1, "Meat", "Pork");
         addProduct(2, "Fish", "Cod");
-        withDialog(1, [](QWidget* d) { Click(d, "OKButton"); });
-        for (const char* f : {"dfsCat1", "dfsProd1", "dfnVries1", "dfnSHA1", "dfnSHB1", "dfnLatent1", "dfnDens1"})
-            QCOMPARE(text(f), QString());
-        QCOMPARE(text("dfnFactor1"), QString("50"));  // kept, but the row is no longer in use
-        QCOMPARE(text("dfnFactor2"), QString("100"));
-        QCOMPARE(text("dfnFactor_Sum"), QString("100"));
-    }
-
-    void okWithCategoryOnly() {
-        withDialog(1, [](QWidget* d) {
-            PickText(d, "cmbCategorie", "Meat");
-            PickText(d, "cmbBestanddeel", "Beef, lean");
-            PickText(d, "cmbCategorie", "Fish");  // a new list, no product chosen
+        const QStringList fields = {"dfsCat1", "dfsProd1", "dfnVries1", "dfnSHA1", "dfnSHB1", "dfnLatent1",
+                                    "dfnDens1", "dfnFactor1", "dfnFactor2", "dfnFactor_Sum"};
+        QStringList before;
+        for (const QString& f : fields) before << text(f.toLatin1().constData());
+        bool stayedOpen = false;
+        withDialog(1, [&](QWidget* d) {
+            auto* ok = Find<QPushButton>(d, "OKButton");
+            QVERIFY(!ok->isEnabled());
+            QVERIFY(ok->isDefault());
+            QCOMPARE(QApplication::focusWidget(), Find<QWidget>(d, "cmbCategorie"));
+            if (pickedBefore) {
+                PickText(d, "cmbCategorie", "Meat");
+                PickText(d, "cmbBestanddeel", "Beef, lean");
+                QVERIFY(ok->isEnabled());
+            }
+            if (!category.isEmpty()) PickText(d, "cmbCategorie", category);
+            QVERIFY(!ok->isEnabled());
             Click(d, "OKButton");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+            stayedOpen = d->isVisible();
+            Click(d, "CancelButton");
         });
-        QCOMPARE(text("dfsCat1"), QString("Fish"));
-        QCOMPARE(text("dfsProd1"), QString());
-        QCOMPARE(text("dfnSHA1"), QString("3.52"));  // what the fields still showed
+        QVERIFY(stayedOpen);
+        QStringList after;
+        for (const QString& f : fields) after << text(f.toLatin1().constData());
+        QCOMPARE(after, before);
     }
 
     void missingValues() {

@@ -124,6 +124,11 @@ private slots:
             // calculation stops and says so, on the volume as typed.
             QCOMPARE(answerer.texts.value(0).left(50), QString("The field \"Volume\" on the page \"Installation Prope"));
             QVERIFY(answerer.texts.value(0).contains("is negative"));
+        } else if (used < 0) {
+            // The page takes a negative height; the calculation refuses it.
+            QCOMPARE(answerer.texts.value(0),
+                     QString("The field \"H\" on the page \"Dimensions\" is -12, but it must be 0 or more. Please "
+                             "correct it and press Calculate again."));
         } else {
             QCOMPARE(res.nThickness, used);  // a flat piece is as thick as its height
         }
