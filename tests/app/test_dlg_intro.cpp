@@ -324,6 +324,27 @@ private slots:
         QVERIFY(mainChoice("cbDrukval"));
     }
 
+    // After "Accept" the cursor is in the first box of the choice, whichever
+    // way Accept was pressed, and Tab goes on from there to what is shown.
+    void focusAfterAccept_data() {
+        QTest::addColumn<int>("key");  // 0: a click
+        QTest::newRow("click") << 0;
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void focusAfterAccept() {
+        QFETCH(int, key);
+        if (key == 0)
+            click("OKButton");
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QTRY_COMPARE(QApplication::focusWidget(), control("cbVerblijftijd"));
+        QVERIFY(control("cbVerblijftijd")->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), control("pbNext"));
+    }
+
     void accessibleNames() {
         for (const char* name : {"cbWarmteInlek", "cbDrukval", "cbStikstofVerbruik", "cbVerblijftijd"})
             QCOMPARE(control<QCheckBox>(name)->accessibleName(), control<QCheckBox>(name)->text());

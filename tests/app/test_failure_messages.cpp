@@ -146,6 +146,14 @@ private slots:
             << "R" << "dfnWeight" << "1e-308" << "dfnVerblijfstijd"
             << "The needed belt surface cannot be calculated: the numbers entered are too large. Please check the "
                "values and press Calculate again.";
+        QTest::newRow("negative height")
+            << "RNPH" << "dfnH" << "-2.5" << "dfnVerblijfstijd"
+            << "The field \"H\" on the page \"Dimensions\" is -2.5, but it must be 0 or more. Please correct it and "
+               "press Calculate again.";
+        QTest::newRow("negative pipe length")
+            << "RNPH" << "dfnLength" << "-80" << "dfnDrukVal"
+            << "The field \"Total length\" on the page \"Installation Properties\" is -80, but it must be 0 or more. "
+               "Please correct it and press Calculate again.";
         QTest::newRow("negative typed flow")
             << "P" << "dfnFlowrate" << "-5" << "dfnDrukVal"
             << "The nitrogen flow is negative (-5 kg / h), so the pressure drop cannot be calculated. Please check "
@@ -170,6 +178,8 @@ private slots:
         QCOMPARE(answerer.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
         QCOMPARE(ResultText(w.get(), resultField.toLatin1().constData()), QString());
         QCOMPARE(Find<QLineEdit>(w.get(), field.toLatin1().constData())->text(), text);
+        // Nothing of a stopped Calculate can be printed.
+        QVERIFY(!Find<QPushButton>(w->resultsWindow(), "pbPrint")->isEnabled());
     }
 
     // Inputs changed after a Calculate, so that the consumption or the pressure

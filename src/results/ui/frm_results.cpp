@@ -16,6 +16,7 @@
 #include "ground/company.h"
 #include "widgets/fonts.h"
 #include "widgets/layout_util.h"
+#include "widgets/message_box.h"
 #include "widgets/picture.h"
 #include "widgets/window_registry.h"
 #include "results/results_currency.h"
@@ -150,7 +151,7 @@ void FrmResults::onBeltWidthPicked(int index) {
     RecordBeltWidthPick(sheet_, outcome);
     SyncFromSheet();
     if (!outcome.ok)
-        QMessageBox::warning(this, company::kProgramTitle, QString::fromStdString(outcome.message));
+        ui::ShowMessage(this, QMessageBox::Warning, QString::fromStdString(outcome.message), "msgBeltWidthStopped");
 }
 
 void FrmResults::onPrint() {
@@ -164,21 +165,16 @@ void FrmResults::onPrint() {
     const QString family = EnsureTahoma();
     QString printer;
     if (PrintToDefaultPrinter(ops, family, &printer, &error)) {
-        QMessageBox sent(QMessageBox::Information, company::kProgramTitle,
-                         QString("The report has been sent to the printer \"%1\".").arg(printer),
-                         QMessageBox::Ok, this);
-        sent.setObjectName("msgPrinted");
-        sent.exec();
+        ui::ShowMessage(this, QMessageBox::Information,
+                        QString("The report has been sent to the printer \"%1\".").arg(printer), "msgPrinted");
         return;
     }
 
     // The job is abandoned; the same report can be kept as a PDF file.
-    QMessageBox failed(QMessageBox::Warning, company::kProgramTitle,
-                       error + "\n\nDo you want to save the report as a PDF file instead?",
-                       QMessageBox::Save | QMessageBox::Cancel, this);
-    failed.setObjectName("msgPrintFailed");
-    failed.setDefaultButton(QMessageBox::Save);
-    if (failed.exec() != QMessageBox::Save) return;
+    if (ui::ShowMessage(this, QMessageBox::Warning, error + "\n\nDo you want to save the report as a PDF file instead?",
+                        "msgPrintFailed", QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save) !=
+        QMessageBox::Save)
+        return;
 
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
@@ -191,13 +187,10 @@ void FrmResults::onPrint() {
     if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty()) return;
     const QString path = save.selectedFiles().first();
     if (SaveAsPdf(ops, family, path, &error)) {
-        QMessageBox saved(QMessageBox::Information, company::kProgramTitle,
-                          QString("The report has been saved as %1.").arg(QDir::toNativeSeparators(path)),
-                          QMessageBox::Ok, this);
-        saved.setObjectName("msgPdfSaved");
-        saved.exec();
+        ui::ShowMessage(this, QMessageBox::Information,
+                        QString("The report has been saved as %1.").arg(QDir::toNativeSeparators(path)), "msgPdfSaved");
     } else {
-        QMessageBox::warning(this, company::kProgramTitle, error);
+        ui::ShowMessage(this, QMessageBox::Warning, error, "msgPdfNotSaved");
     }
 }
 

@@ -15,6 +15,7 @@
 #include "results/calculate.h"
 #include "results/window_placement.h"
 #include "widgets/layout_util.h"
+#include "widgets/message_box.h"
 #include "widgets/picture.h"
 #include "widgets/window_registry.h"
 #include "ui_frm_main.h"
@@ -69,9 +70,7 @@ FrmMain::FrmMain(QWidget* parent, Contents contents) : QWidget(parent) {
     windows::Register(this);
 
     wizard_.showNumericMessage = [this] {
-        QMessageBox box(QMessageBox::Critical, company::kProgramTitle, kEnterNumericValue, QMessageBox::Ok, this);
-        box.setObjectName("msgEnterNumericValue");
-        box.exec();
+        ui::ShowMessage(this, QMessageBox::Critical, kEnterNumericValue, "msgEnterNumericValue");
     };
     wizard_.Load();
     wizard_.TakeWritten();
@@ -311,7 +310,7 @@ void FrmMain::onAddProduct(int row) {
     wizard_.in.nProduct = static_cast<std::int16_t>(row);
     DlgAddProduct dialog(this, productDatabase_, productDatabaseCandidates());
     if (productDatabase_.bProductsLoaded && !dialog.loadMessage().isEmpty())
-        QMessageBox::warning(this, company::kProgramTitle, dialog.loadMessage());
+        ui::ShowMessage(this, QMessageBox::Warning, dialog.loadMessage(), "msgDatabaseRead");
     if (dialog.exec() != QDialog::Accepted) return;
     wizard_.AddProduct(dialog.chosen());
     SyncFromModel();
@@ -330,12 +329,9 @@ void FrmMain::Calculate() {
 
     const CalcOutcome outcome = lnc::Calculate(wizard_, results_, frmResults_->sheet());
     SyncFromModel();
-    if (!outcome.ok) {
-        QMessageBox box(QMessageBox::Warning, company::kProgramTitle, QString::fromStdString(outcome.message),
-                        QMessageBox::Ok, frmResults_);
-        box.setObjectName("msgCalculationStopped");
-        box.exec();
-    }
+    if (!outcome.ok)
+        ui::ShowMessage(frmResults_, QMessageBox::Warning, QString::fromStdString(outcome.message),
+                        "msgCalculationStopped");
 }
 
 QRect FrmMain::ButtonsOnScreen() const {

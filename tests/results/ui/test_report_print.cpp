@@ -6,11 +6,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QLabel>
+#include <QRegularExpression>
 
 #include "widgets/fonts.h"
 #include "common/cups_fixture.h"
@@ -38,6 +41,8 @@ private slots:
     void printsFullReportOnDefaultPrinter();
     void stoppedPrinterIsReported();
     void printResultsButtonPrintsTheProject();
+    void warningOfThePressureDropIsPrinted();
+    void numbersTypedWithTheOtherMarkPrintWithTheLocalesMark();
 
 private:
     test::CupsPdfPrinter printer_;
@@ -138,6 +143,91 @@ void TestReportPrint::printResultsButtonPrintsTheProject() {
         QVERIFY2(text.contains(shown) || test::PdfPageText(pdf, 1).contains(shown), shown);
     const QStringList style = test::FullReportStyleProblems(pdf, EnsureTahoma(), true);
     QVERIFY2(style.isEmpty(), qPrintable(style.join('\n')));
+}
+
+// The pipe cannot deliver the flow: the warning the results window shows is
+// printed after "Vessel Position", at column 3.0, and the heat-leak section
+// below it moves down by one line.
+void TestReportPrint::warningOfThePressureDropIsPrinted() {
+    auto w = test::OpenMain("RNPH");
+    test::FillWorkedExample(w.get(), 5);
+    test::Fill(w.get(), {{"dfnProdCapacteit", "1500"}, {"dfnDiameter", "15"}, {"dfnLength", "80"},
+                         {"dfnBocht90", "14"}, {"dfnPressure", "3"}});
+    test::Click(w.get(), "pbBereken");
+    FrmResults* results = w->resultsWindow();
+    QVERIFY(results);
+    const QString warning = test::Find<QLabel>(results, "lblDrukValWarning")->text();
+    QCOMPARE(warning, QString("The pressure drop is not below the pressure set point (3 bar): this pipe cannot "
+                              "deliver the flow."));
+
+    // On the layout: one more line, where it belongs.
+    const auto ops = ReportLayout{}.PrintResults(w->inputs(), results->sheet(), w->results());
+    const auto texts = PrintedTexts(ops);
+    const auto at = [&texts](const QString& text) {
+        for (const PrintedText& t : texts)
+            if (QString::fromStdString(t.text) == text) return t;
+        qFatal("no text %s on the report", qPrintable(text));
+    };
+    const PrintedText position = at("Vessel Position");
+    const PrintedText printed = at(warning);
+    QCOMPARE(printed.page, 2);
+    QCOMPARE(printed.xCm, 3.0);
+    QVERIFY(std::abs(printed.yCm - (position.yCm + 0.4)) < 0.005);
+    QVERIFY(!printed.font.bold && !printed.font.underline);
+    QVERIFY(std::abs(at("Heat Inleak").yCm - (printed.yCm + 0.8)) < 0.005);
+    // The same results beside a set point the drop stays below.
+    ProjectInputs noWarning = w->inputs();
+    ResultsSheet sheet = results->sheet();
+    noWarning.dfnPressure = sheet.origin.inputs.dfnPressure = "100";
+    const auto plain = PrintedTexts(ReportLayout{}.PrintResults(noWarning, sheet, w->results()));
+    const auto title = std::find_if(plain.begin(), plain.end(), [](const PrintedText& t) { return t.text == "Heat Inleak"; });
+    QVERIFY(title != plain.end());
+    QVERIFY(std::abs(at("Heat Inleak").yCm - (title->yCm + 0.4)) < 0.005);
+    QCOMPARE(plain.size() + 1, texts.size());
+
+    // On paper: every text where the layout puts it, the warning whole.
+    const QStringList before = printer_.PdfNames();
+    test::ModalAnswerer answerer;
+    test::Click(results, "pbPrint");
+    QCOMPARE(answerer.texts.size(), 1);
+    const QString pdf = printer_.WaitForNewPdf(before);
+    QVERIFY2(!pdf.isEmpty(), "no new PDF came out of the printer queue");
+    const QStringList problems = test::CompareWithReport(pdf, ops);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    QVERIFY2(test::PdfPageText(pdf, 2).simplified().contains(warning), qPrintable(test::PdfPageText(pdf, 2)));
+    // Kept in the build folder to look at.
+    const QString kept = QStringLiteral(LNC_BINARY_DIR "/test-output/report-pressure-warning.pdf");
+    QDir().mkpath(QFileInfo(kept).path());
+    QFile::remove(kept);
+    QFile::copy(pdf, kept);
+}
+
+// Under a "." locale, numbers typed with "," go on paper with ".", like every
+// computed value beside them; the fields keep what was typed.
+void TestReportPrint::numbersTypedWithTheOtherMarkPrintWithTheLocalesMark() {
+    auto w = test::OpenMain("RNPH");
+    test::FillWorkedExample(w.get(), 5);
+    test::Fill(w.get(), {{"dfnSHA1", "3,5"}, {"dfnTempIn", "20,5"}, {"dfnTempOut", "-18,5"}, {"dfnL", "10,5"},
+                         {"dfnWeight", "100,5"}, {"dfnProdCapacteit", "375,5"}, {"dfnUurPerDag", "7,5"},
+                         {"dfnPressure", "3,5"}, {"dfnVolume", "900,5"}, {"dfnDiameter", "10,5"},
+                         {"dfnLength", "10,5"}});
+    test::Click(w.get(), "pbBereken");
+    FrmResults* results = w->resultsWindow();
+    QVERIFY(results);
+    const QStringList before = printer_.PdfNames();
+    test::ModalAnswerer answerer;
+    test::Click(results, "pbPrint");
+    QCOMPARE(answerer.texts.size(), 1);
+    const QString pdf = printer_.WaitForNewPdf(before);
+    QVERIFY2(!pdf.isEmpty(), "no new PDF came out of the printer queue");
+
+    const QString text = test::PdfPageText(pdf, 1) + '\n' + test::PdfPageText(pdf, 2);
+    static const QRegularExpression commaInNumber("\\d,\\d");
+    QVERIFY2(!text.contains(commaInNumber), qPrintable(text));
+    for (const char* shown : {"3.5 bar", "20.5 °C", "-18.5 °C", "Average Length : 10.5 cm", "Weight : 100.5 gram",
+                              "375.5 kg / h", "7.5 hour(s)", "900.5 litre", "10.5 mm", "10.5 m"})
+        QVERIFY2(text.contains(shown), shown);
+    QCOMPARE(w->inputs().dfnPressure, std::string("3,5"));  // the field as typed
 }
 
 QTEST_MAIN(TestReportPrint)
