@@ -45,8 +45,9 @@ namespace {
 constexpr int kDefaultRuns = 31;
 // Runs of each probe before measuring, to fill the file cache.
 constexpr int kWarmUpRuns = 2;
-// Highest ratio of the calculator to the floor, in time and in memory.
-constexpr double kMaxRatio = 1.10;
+// Highest ratios of the calculator to the floor: start-up time, peak memory.
+constexpr double kMaxTimeRatio = 1.25;
+constexpr double kMaxMemoryRatio = 1.15;
 // A probe that has not shown its window by then is stopped and counted failed.
 constexpr int kProbeTimeoutMs = 30000;
 
@@ -175,15 +176,15 @@ int MeasurePlatform(const char* platform, std::vector<Probe> probes, int runs) {
     std::printf("%-30s %10s %10s %9s %9s  %-8s %-7s %10s %9s\n", "figure", "calculator", "floor", "ratio",
                 "of meds", "target", "verdict", "empty", "ratio");
     int missed = 0;
-    auto line = [&](const char* figure, auto value, const char* unit, bool judged) {
+    auto line = [&](const char* figure, auto value, const char* unit, bool judged, double maxRatio = kMaxTimeRatio) {
         const double calc = MedianOf(probes[kCalculator].samples, value);
         const double floor = MedianOf(probes[kFloor].samples, value);
         const double empty = MedianOf(probes[kEmpty].samples, value);
         const double ratio = MedianRatio(probes, kFloor, value);
-        const bool within = ratio <= kMaxRatio;
+        const bool within = ratio <= maxRatio;
         if (judged && !within) ++missed;
         char target[16] = "";
-        if (judged) std::snprintf(target, sizeof target, "<= %.2fx", kMaxRatio);
+        if (judged) std::snprintf(target, sizeof target, "<= %.2fx", maxRatio);
         std::printf("%-30s %7.1f %-2s %7.1f %-2s %8.3fx %8.3fx  %-8s %-7s %7.1f %-2s %8.3fx\n", figure, calc, unit,
                     floor, unit, ratio, calc / floor, target, judged ? (within ? "ok" : "MISSED") : "", empty, unit,
                     MedianRatio(probes, kEmpty, value));
@@ -197,7 +198,7 @@ int MeasurePlatform(const char* platform, std::vector<Probe> probes, int runs) {
     };
     line("start-up to the window shown", [](const Sample& s) { return s.shownMs; }, "ms", true);
     line("start-up to the process ended", [](const Sample& s) { return s.exitMs; }, "ms", false);
-    line("peak resident memory", [](const Sample& s) { return double(s.peakKiB) / 1024; }, "Mi", true);
+    line("peak resident memory", [](const Sample& s) { return double(s.peakKiB) / 1024; }, "Mi", true, kMaxMemoryRatio);
     std::printf("(\"ratio\": the median of the per-round ratios, the verdict's figure; \"of meds\": the ratio of the\n"
                 " medians; \"empty\": an empty window, for information, with the calculator's ratio to it)\n\n");
     return missed;

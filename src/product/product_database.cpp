@@ -150,6 +150,31 @@ private:
     bool afterCR_ = false;
 };
 
+// The eight binary digits of a byte, most significant first: ByteToBits with
+// its leading zeros.
+using EightBits = std::array<char, kKeyLength>;
+constexpr EightBits BitsOf(int v) {
+    EightBits digits{};
+    for (std::size_t j = 0; j < kKeyLength; ++j) digits[kKeyLength - 1 - j] = ((v >> j) & 1) ? '1' : '0';
+    return digits;
+}
+
+// Where each key character of a selector sits, as ByteToBits writes the
+// selector (padded to eight digits): bit 8 - n of the entry is 1 when digit n
+// is "1" (the key character at the front of the line). Worked out when the
+// program is built, for every selector.
+constexpr auto kKeyAtFront = [] {
+    std::array<std::uint8_t, 256> front{};
+    for (int selector = 0; selector < 256; ++selector) {
+        const EightBits digits = BitsOf(selector);
+        unsigned bits = 0;
+        for (std::size_t n = 1; n <= kKeyLength; ++n)
+            if (digits[n - 1] == '1') bits |= 1U << (kKeyLength - n);
+        front[static_cast<std::size_t>(selector)] = static_cast<std::uint8_t>(bits);
+    }
+    return front;
+}();
+
 // DecodeLine into `out`, whose memory is reused from line to line. False when
 // the line cannot be decoded.
 bool decodeLineInto(std::string_view stored, std::string& out) {
@@ -163,12 +188,11 @@ bool decodeLineInto(std::string_view stored, std::string& out) {
     // The selector's eight binary digits, most significant first: digit n
     // tells where key character n sits, "1" at the front of the rest of the
     // line and "0" at its back; taken for n = 8 down to 1.
-    std::string mask = ByteToBits(selector);
-    mask.insert(0, kKeyLength - mask.size(), '0');
+    const unsigned atFront = kKeyAtFront[static_cast<std::size_t>(selector)];
     std::array<unsigned char, kKeyLength> key{};
     std::size_t front = kSelectorLength, back = stored.size();
     for (std::size_t n = kKeyLength; n >= 1; --n) {
-        if (mask[n - 1] == '1')
+        if ((atFront >> (kKeyLength - n)) & 1)
             key[n - 1] = static_cast<unsigned char>(stored[front++]);
         else
             key[n - 1] = static_cast<unsigned char>(stored[--back]);
@@ -209,9 +233,9 @@ bool decodeLineInto(std::string_view stored, std::string& out) {
 }  // namespace
 
 std::string ByteToBits(int v) {
-    std::string s;
-    for (int j = 0; j < 31 && (1 << j) <= v; ++j) s.insert(s.begin(), ((v >> j) & 1) ? '1' : '0');
-    return s;
+    const EightBits digits = BitsOf(v);
+    const auto first = std::find(digits.begin(), digits.end(), '1');
+    return std::string(first, digits.end());
 }
 
 std::optional<std::string> DecodeLine(std::string_view stored) {
@@ -235,7 +259,17 @@ std::optional<double> DatabaseNumber(std::string_view field) {
     return NumericValue(text);
 }
 
-ProductRecord SplitRecordLine(std::string_view recordLine) {
+namespace {
+
+// Whether the locale's mark is one of the two usual ones, for which the
+// database's numbers take a short way (see storeNumber).
+bool PlainMark() {
+    const std::string& mark = DecimalSeparator();
+    return mark == "." || mark == ",";
+}
+
+// SplitRecordLine into a record of the table, where it stays.
+void SplitRecordLineInto(std::string_view recordLine, ProductRecord& rec, bool plainMark) {
     std::array<std::string_view, kRecordFields> fields{};
     int count = 0;
     std::size_t start = 0;
@@ -247,10 +281,6 @@ ProductRecord SplitRecordLine(std::string_view recordLine) {
     }
     fields[static_cast<std::size_t>(count++)] = recordLine.substr(start);
 
-    // The short way for numbers holds for the two usual decimal marks.
-    const std::string& mark = DecimalSeparator();
-    const bool plainMark = mark == "." || mark == ",";
-    ProductRecord rec;
     if (count > 0) rec.Categorie = std::string(fields[0]);
     if (count > 1) rec.Bestanddeel = std::string(fields[1]);
     if (count > 2) storeNumber(rec.Vriespunt, fields[2], plainMark);
@@ -258,6 +288,13 @@ ProductRecord SplitRecordLine(std::string_view recordLine) {
     if (count > 4) storeNumber(rec.SHB, fields[4], plainMark);
     if (count > 5) storeNumber(rec.Latent, fields[5], plainMark);
     if (count > 6) storeNumber(rec.Densiteit, fields[6], plainMark);
+}
+
+}  // namespace
+
+ProductRecord SplitRecordLine(std::string_view recordLine) {
+    ProductRecord rec;
+    SplitRecordLineInto(recordLine, rec, PlainMark());
     return rec;
 }
 
@@ -313,7 +350,7 @@ private:
                 result_.undecodableLineNumbers.push_back(lineNumber_);
             return;
         }
-        table_.push_back(SplitRecordLine(recordLine_));
+        SplitRecordLineInto(recordLine_, table_.emplace_back(), plainMark_);
     }
 
     LoadResult& result_;
@@ -321,6 +358,7 @@ private:
     ProductTable table_;
     std::string recordLine_;  // the line being decoded; its memory serves every line
     long lineNumber_ = 0;
+    const bool plainMark_ = PlainMark();  // the locale's mark does not change during a reading
 };
 
 }  // namespace
