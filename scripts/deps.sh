@@ -12,6 +12,7 @@ PACKAGES=(
   xvfb xdotool imagemagick x11-utils strace openbox git
   desktop-file-utils appstream dpkg-dev lintian
   clang libclang-rt-14-dev libbenchmark-dev
+  nlohmann-json3-dev      # the project files' JSON
 )
 
 missing=()

@@ -26,7 +26,8 @@ QString ReadTerms() {
 
 }  // namespace
 
-DlgIntro::DlgIntro(QWidget* owner) : QDialog(owner), ui_(std::make_unique<Ui::DlgIntro>()) {
+DlgIntro::DlgIntro(QWidget* owner, Step step, const CalculationChoice& ticked)
+    : QDialog(owner), ui_(std::make_unique<Ui::DlgIntro>()), step_(step) {
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     windows::Register(this);
@@ -48,6 +49,21 @@ DlgIntro::DlgIntro(QWidget* owner) : QDialog(owner), ui_(std::make_unique<Ui::Dl
     connect(ui_->pbNext, &QPushButton::clicked, this, &DlgIntro::onNext);
     for (QCheckBox* box : {ui_->cbWarmteInlek, ui_->cbDrukval, ui_->cbStikstofVerbruik, ui_->cbVerblijftijd})
         connect(box, &QCheckBox::clicked, this, [this] { emit choiceChanged(choice()); });
+    ui_->cbVerblijftijd->setChecked(ticked.residence);
+    ui_->cbStikstofVerbruik->setChecked(ticked.nitrogen);
+    ui_->cbDrukval->setChecked(ticked.pressureDrop);
+    ui_->cbWarmteInlek->setChecked(ticked.heatLeak);
+
+    if (step == Step::Choice) {
+        // The terms were accepted at start-up: the choice at once.
+        setWindowTitle("Kelvanor - Type Of Calculation");
+        setWindowFlag(Qt::WindowCloseButtonHint, true);
+        ui_->pbNext->setText("OK");
+        ui_->CancelButton->setText("Cancel");
+        onAccept();
+        centreOnScreen();
+        return;
+    }
 
     // On load: no close command, and the choice hidden until the terms are accepted.
     DisableCloseMenu(this);
@@ -88,6 +104,10 @@ void DlgIntro::onAccept() {
 }
 
 void DlgIntro::onDecline() {
+    if (step_ == Step::Choice) {
+        reject();  // the choice stays as it was
+        return;
+    }
     AllowOwnClose(this);
     emit declined();
     if (isVisible()) reject();
@@ -95,7 +115,7 @@ void DlgIntro::onDecline() {
 
 void DlgIntro::onNext() {
     if (!choice().any()) return;  // nothing chosen: ignored, no message
-    AllowOwnClose(this);
+    if (step_ == Step::Terms) AllowOwnClose(this);
     accept();
 }
 

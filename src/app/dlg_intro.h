@@ -21,7 +21,13 @@ namespace lnc {
 class DlgIntro : public QDialog {
     Q_OBJECT
 public:
-    explicit DlgIntro(QWidget* owner);
+    // Terms: the first window of a run, as above. Choice: the choice of
+    // calculations alone, asked again later (Project > Calculations...): the
+    // boxes show at once, "OK" takes the choice and "Cancel" (or Escape)
+    // leaves it as it was.
+    enum class Step { Terms, Choice };
+    // `ticked`: the boxes ticked when the choice appears.
+    explicit DlgIntro(QWidget* owner, Step step = Step::Terms, const CalculationChoice& ticked = {});
     ~DlgIntro() override;
 
     // The four boxes as they stand.
@@ -40,6 +46,7 @@ private:
     void centreOnScreen();
 
     std::unique_ptr<Ui::DlgIntro> ui_;
+    Step step_;
 };
 
 }  // namespace lnc

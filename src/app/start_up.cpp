@@ -11,7 +11,9 @@
 #include "ground/numbers.h"
 #include "app/dlg_about.h"
 #include "app/dlg_intro.h"
+#include "project/project_file.h"
 #include "widgets/fonts.h"
+#include "widgets/message_box.h"
 #include "widgets/picture.h"
 
 namespace lnc {
@@ -65,6 +67,10 @@ std::unique_ptr<FrmMain> MakeMainWindow(FrmMain::Contents contents) {
         DlgAboutKelvanor about(owner);
         about.exec();
     });
+    QObject::connect(owner, &FrmMain::calculationsRequested, owner, [owner] {
+        DlgIntro choice(owner, DlgIntro::Step::Choice, ChosenCalculations(owner->inputs()));
+        if (choice.exec() == QDialog::Accepted) owner->ChangeCalculations(choice.choice());
+    });
     return frmMain;
 }
 
@@ -80,8 +86,14 @@ void ConnectIntroToMain(DlgIntro& intro, FrmMain& frmMain) {
     QObject::connect(&intro, &DlgIntro::declined, &frmMain, &QWidget::close);
 }
 
-std::unique_ptr<FrmMain> StartUp(const QLocale& locale) {
+std::unique_ptr<FrmMain> StartUp(const QLocale& locale, const QString& projectFile) {
     SetDecimalSeparatorFrom(locale);
+
+    // A project given on the command line is read first: its calculations
+    // are ticked when the choice appears.
+    ProjectReading project;
+    if (!projectFile.isEmpty()) project = OpenProjectFile(projectFile.toStdString());
+    const CalculationChoice ticked = project.project ? ChosenCalculations(*project.project) : CalculationChoice{};
 
     // The main window is made, shown and hidden at once; its controls, which
     // nobody sees before the dialog closes, are built once the dialog is up.
@@ -89,11 +101,25 @@ std::unique_ptr<FrmMain> StartUp(const QLocale& locale) {
     frmMain->show();
     frmMain->hide();
 
-    DlgIntro dlgIntro(frmMain.get());
+    DlgIntro dlgIntro(frmMain.get(), DlgIntro::Step::Terms, ticked);
     ConnectIntroToMain(dlgIntro, *frmMain);
+    if (ticked.any()) frmMain->ShowChosenTabs(ticked);
     BuildMainWhenDialogShown buildMain(dlgIntro, *frmMain);
     // "Next" accepts the dialog and shows the main window; "Decline" unloads both.
     if (dlgIntro.exec() != QDialog::Accepted || !frmMain->isVisible()) return nullptr;
+
+    if (project.project) {
+        ProjectInputs opened = *project.project;
+        const CalculationChoice chosen = dlgIntro.choice();  // as ticked in the end
+        opened.cbVerblijftijd = chosen.residence;
+        opened.cbStikstofVerbruik = chosen.nitrogen;
+        opened.cbDrukval = chosen.pressureDrop;
+        opened.cbWarmteInlek = chosen.heatLeak;
+        frmMain->OpenProject(projectFile, opened);
+    } else if (!project.problem.empty()) {
+        ui::ShowMessage(frmMain.get(), QMessageBox::Warning, QString::fromStdString(project.problem),
+                        "msgProjectNotOpened");
+    }
     return frmMain;
 }
 

@@ -22,7 +22,8 @@ void SetUpApplication(QApplication& app);
 // and the tenths of one tenth.
 void SetDecimalSeparatorFrom(const QLocale& locale);
 
-// The main window as the program makes it: its emblems open the About dialog.
+// The main window as the program makes it: its emblems and Help > About open
+// the About dialog, Project > Calculations... the choice of calculations.
 std::unique_ptr<FrmMain> MakeMainWindow(FrmMain::Contents contents = FrmMain::Contents::Now);
 
 // Ties the introduction dialog to the main window it decides on: every tick
@@ -38,6 +39,10 @@ void ConnectIntroToMain(DlgIntro& intro, FrmMain& frmMain);
 // the dialog asks the main window for something first). Returns the main
 // window, visible, when the user made a choice; nullptr when the terms were
 // declined (the main window has then been unloaded).
-std::unique_ptr<FrmMain> StartUp(const QLocale& locale = QLocale::system());
+//
+// With a project file (`nitrogen-calculator FILE`), the choice shows the
+// file's calculations ticked, and the project opens once the main window is
+// shown; a file that cannot be opened is told then, in a message.
+std::unique_ptr<FrmMain> StartUp(const QLocale& locale = QLocale::system(), const QString& projectFile = {});
 
 }  // namespace lnc

@@ -53,7 +53,25 @@ CalcOutcome CalculateStikstofVerbruik(const ProjectInputs& in, CalculationResult
     res.nNitroVerbruik = consumption;
 
     // 4. Shown only when the consumption was chosen; the pressure drop uses it anyway.
-    if (in.cbStikstofVerbruik != 0) sheet.dfnNitrogen = DisplayText(res.nNitroVerbruik, 2);
+    if (in.cbStikstofVerbruik != 0) {
+        sheet.dfnNitrogen = DisplayText(res.nNitroVerbruik, 2);
+        // What a customer buys: the nitrogen per hour at the production
+        // capacity and per year over the working hours and days, from the
+        // unrounded consumption. Left empty where those do not say it.
+        sheet.dfnNitroPerHour.clear();
+        sheet.dfnNitroPerYear.clear();
+        const auto capacity = FieldValue(in.dfnProdCapacteit);
+        if (capacity && *capacity > 0) {
+            const double perHour = res.nNitroVerbruik * *capacity;
+            if (std::isfinite(perHour)) sheet.dfnNitroPerHour = DisplayText(perHour, 0);
+            const auto hours = FieldValue(in.dfnUurPerDag);
+            const auto days = FieldValue(in.dfnDagenPerJaar);
+            if (hours && days && *hours > 0 && *hours <= kMaxHoursPerDay && *days > 0 && *days <= kMaxDaysPerYear) {
+                const double perYear = perHour * *hours * *days / kKgPerTonne;
+                if (std::isfinite(perYear)) sheet.dfnNitroPerYear = DisplayText(perYear, 1);
+            }
+        }
+    }
     return outcome;
 }
 

@@ -14,6 +14,12 @@ namespace lnc {
 inline constexpr double kReferencePressure = 2.3;
 // Refrigeration value lost per bar of mean pressure above the reference, kJ/kg.
 inline constexpr double kRefLossPerBar = 7.5333;
+// The working hours of a day and the working days of a year that make a year
+// of production: more than 0, and at most these.
+inline constexpr double kMaxHoursPerDay = 24;
+inline constexpr double kMaxDaysPerYear = 366;
+// Kilograms per tonne.
+inline constexpr double kKgPerTonne = 1000;
 
 CalcOutcome CalculateStikstofVerbruik(const ProjectInputs& in, CalculationResults& res, ResultsSheet& sheet);
 

@@ -189,6 +189,8 @@ bool IsIngredientName(Field f) {
     return i >= kFirstRowField && i < kFirstRowNumber;
 }
 
+bool IsComputed(Field f) { return Info(f).group == kAverageValues; }
+
 std::string FieldLabel(Field f) { return std::string(Trimmed(Info(f).caption)); }
 
 namespace {

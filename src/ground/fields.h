@@ -75,6 +75,9 @@ Field RowField(RowColumn column, int row);
 bool IsRowNumber(Field f);
 // Whether a field is a category or product name of the ingredient table.
 bool IsIngredientName(Field f);
+// Whether the program writes the field, not the user: the sum of the shares
+// and the averages of the ingredient table.
+bool IsComputed(Field f);
 
 // The control's name, which is also its objectName in the window.
 inline std::string_view FieldName(Field f) { return Info(f).name; }

@@ -19,6 +19,7 @@ ProjectInputs ResultInputs(const ProjectInputs& in) {
 
 void RecordCalculation(ResultsSheet& sheet, const ProjectInputs& in, std::optional<CalcStep> stoppedAt) {
     sheet.origin.calculated = true;
+    sheet.origin.superseded = false;
     sheet.origin.inputs = ResultInputs(in);
     sheet.origin.stoppedAt = stoppedAt ? static_cast<int>(*stoppedAt) : kCalcStepCount;
     if (stoppedAt) ClearSteps(sheet, *stoppedAt);
@@ -32,7 +33,11 @@ void ClearSteps(ResultsSheet& sheet, CalcStep from) {
         sheet.dfnNeededSurface.clear();
         sheet.dfnLength.clear();
     }
-    if (first <= static_cast<int>(CalcStep::NitrogenConsumption)) sheet.dfnNitrogen.clear();
+    if (first <= static_cast<int>(CalcStep::NitrogenConsumption)) {
+        sheet.dfnNitrogen.clear();
+        sheet.dfnNitroPerHour.clear();
+        sheet.dfnNitroPerYear.clear();
+    }
     if (first <= static_cast<int>(CalcStep::PressureDrop)) {
         sheet.dfnDrukVal.clear();
         sheet.dfFlowrate.clear();

@@ -35,6 +35,9 @@ struct SheetOrigin {
     // The step at which that Calculate stopped; kCalcStepCount when it completed.
     // The values of this step and of every later one were emptied.
     int stoppedAt = kCalcStepCount;
+    // Another project was opened (or a new one begun) since: the values
+    // belong to a project no longer open, whatever its inputs.
+    bool superseded = false;
 };
 
 struct ResultsSheet {
@@ -44,6 +47,8 @@ struct ResultsSheet {
     std::string cmbBeltWidth = "100"; // cm, the text of the results window's width list
     std::string dfnLength;            // m, 2 decimals
     std::string dfnNitrogen;          // kg LIN / kg product, 2 decimals
+    std::string dfnNitroPerHour;      // kg / h, 0 decimals: the consumption at the production capacity
+    std::string dfnNitroPerYear;      // t, 1 decimal: and over the working hours and days of a year
     std::string dfnDrukVal;           // bar, 3 decimals
     std::string dfFlowrate;           // kg / h, 0 decimals
     std::string dfnHeatInleak;        // W, 2 decimals

@@ -28,6 +28,7 @@ constexpr double kColTitle = 2.0;       // section titles
 constexpr double kColLabel = 3.0;       // labels, and the ingredient names
 constexpr double kColValue = 7.0;       // values beside their labels
 constexpr double kColLetterhead = 4.5;  // letterhead text and the disclaimer
+constexpr double kColDate = 14.0;       // letterhead: the date of printing and the page
 constexpr double kColSHB = 9.0;         // ingredient table: specific heat below freezing
 constexpr double kColLatent = 11.0;     // ingredient table: latent heat
 constexpr double kColFreezing = 13.0;   // ingredient table: freezing point
@@ -95,7 +96,10 @@ std::vector<ReportOp> ReportLayout::PrintResults(const ProjectInputs& in, const 
     nOffsetY = 0;
     nLineHeight = kLineHeightCm;
     SetPrinterFont(kReportFontName, kReportFontSize);
-    PrintHeader();
+    // The page count is known from the start: the results go on a page of
+    // their own when the product is printed.
+    pages_ = in.cbVerblijftijd != 0 || in.cbStikstofVerbruik != 0 ? 2 : 1;
+    PrintHeader(1, pages_);
     nPrintY = kSectionsTopCm;
 
     // A field holding only blanks counts as filled in.
@@ -185,7 +189,7 @@ void ReportLayout::NewPage() {
     ops_.push_back(op);
 }
 
-void ReportLayout::PrintHeader() {
+void ReportLayout::PrintHeader(int page, int pages) {
     ReportOp emblem;
     emblem.kind = ReportOpKind::Picture;
     emblem.left = kEmblemLeftTwips;
@@ -198,7 +202,11 @@ void ReportLayout::PrintHeader() {
     SetBold(true);
     PrintLine(kColLetterhead, 0, company::kName);
     SetBold(false);
+    // The date of printing beside the company's name, the page below it.
+    const std::string date = ReportDateText(printed_);
+    if (!date.empty()) PrintLine(kColDate, 0, date);
     PrintLine(kColLetterhead, 1, company::kStreet);
+    PrintLine(kColDate, 0, "Page " + std::to_string(page) + " of " + std::to_string(pages));
     PrintLine(kColLetterhead, 1, company::kPostalCodeCity);
     PrintLine(kColLetterhead, 1, company::kCountry);
     PrintLine(kColLetterhead, 2, Concat({"Tel. ", company::kTelephone}));
@@ -290,7 +298,7 @@ void ReportLayout::PrintProductParameters(const ProjectInputs& in) {
 
     // The results go on the second page.
     NewPage();
-    PrintHeader();
+    PrintHeader(2, pages_);
     nPrintY = kSectionsTopCm;
     SetBold(true);
     SetUnderline(true);
@@ -341,6 +349,15 @@ void ReportLayout::PrintNitrogenConsumption(const ProjectInputs& in, const Resul
     PrintLine(kColValue, 0, Concat({Typed(in.dfnPressure), " bar"}));
     PrintLine(kColLabel, 1, "Nitrogen Consumption");
     PrintLine(kColValue, 0, Concat({sheet.dfnNitrogen, " kg LIN / kg product"}));
+    // What the customer buys, where the results window shows it.
+    if (!sheet.dfnNitroPerHour.empty()) {
+        PrintLine(kColLabel, 1, "Nitrogen per hour");
+        PrintLine(kColValue, 0, Concat({sheet.dfnNitroPerHour, " kg / h"}));
+    }
+    if (!sheet.dfnNitroPerYear.empty()) {
+        PrintLine(kColLabel, 1, "Nitrogen per year");
+        PrintLine(kColValue, 0, Concat({sheet.dfnNitroPerYear, " t"}));
+    }
 }
 
 void ReportLayout::PrintPressureDrop(const ProjectInputs& in, const ResultsSheet& sheet) {
@@ -404,6 +421,15 @@ void ReportLayout::PrintDisclaimer() {
         Concat({" ", company::kPostalAddressLine, "."}),
     };
     for (const std::string& line : lines) PrintLine(kColLetterhead, 1, line);
+}
+
+std::string ReportDateText(const ReportDate& date) {
+    static constexpr std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",
+                                                            "May",     "June",     "July",      "August",
+                                                            "September", "October", "November", "December"};
+    if (date.month < 1 || date.month > 12 || date.day < 1 || date.year < 1) return {};
+    return std::to_string(date.day) + " " + kMonths[static_cast<std::size_t>(date.month - 1)] + " " +
+           std::to_string(date.year);
 }
 
 std::vector<PrintedText> PrintedTexts(const std::vector<ReportOp>& ops) {

@@ -71,11 +71,26 @@ struct ReportOp {
     bool operator==(const ReportOp&) const = default;
 };
 
+// The day a report is printed, which its letterhead shows.
+struct ReportDate {
+    int year = 0;
+    int month = 0;  // 1 to 12
+    int day = 0;
+    bool operator==(const ReportDate&) const = default;
+};
+
+// "13 December 2026": the day without a leading zero, the month's English
+// name, the year; empty for no date.
+std::string ReportDateText(const ReportDate& date);
+
 // Lays out one report. A layout object may print any number of reports: the
 // state below is reset at the start of each, so printing twice gives the same
 // operations.
 class ReportLayout {
 public:
+    // The day the report is printed; without it the letterhead shows no date.
+    explicit ReportLayout(ReportDate printed = {}) : printed_(printed) {}
+
     // The whole report, ending with EndDocument. Two pages when "Residence
     // Time" or "Nitrogen consumption calculation" was chosen, otherwise one.
     std::vector<ReportOp> PrintResults(const ProjectInputs& in, const ResultsSheet& sheet,
@@ -91,7 +106,8 @@ private:
     void PrintLine(double x, int advance, std::string_view text);
     void NewPage();
 
-    void PrintHeader();
+    // The letterhead of page `page` of `pages`.
+    void PrintHeader(int page, int pages);
     void PrintCustomerData(const ProjectInputs& in);
     void PrintProductParameters(const ProjectInputs& in);
     void PrintResidenceTime(const ProjectInputs& in, const ResultsSheet& sheet, const CalculationResults& res);
@@ -107,6 +123,8 @@ private:
 
     ReportFont font_;
     std::vector<ReportOp> ops_;
+    ReportDate printed_;
+    int pages_ = 1;
 };
 
 // A text of the report as it lands on paper: its page (1-based), its position

@@ -27,9 +27,11 @@ void RecordBeltWidthPick(ResultsSheet& sheet, const CalcOutcome& outcome) {
     ClearSteps(sheet, CalcStep::NitrogenConsumption);
 }
 
+void MarkSheetOutOfDate(ResultsSheet& sheet) { sheet.origin.superseded = true; }
+
 Currency SheetCurrency(const ResultsSheet& sheet, const ProjectInputs& in) {
     if (!sheet.origin.calculated) return Currency::NotCalculated;
-    if (ResultInputs(in) != sheet.origin.inputs) return Currency::InputsChanged;
+    if (sheet.origin.superseded || ResultInputs(in) != sheet.origin.inputs) return Currency::InputsChanged;
     if (sheet.origin.stoppedAt < kCalcStepCount) return Currency::CalculationStopped;
     return Currency::Current;
 }

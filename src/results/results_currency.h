@@ -37,6 +37,10 @@ void AdoptCalculatedInputs(ResultsSheet& sheet, const ProjectInputs& in);
 // the nitrogen consumption and every later step count as stopped.
 void RecordBeltWidthPick(ResultsSheet& sheet, const CalcOutcome& outcome);
 
+// Another project is open now: the sheet's results are out of date until
+// the next Calculate, even where its inputs are the same.
+void MarkSheetOutOfDate(ResultsSheet& sheet);
+
 Currency SheetCurrency(const ResultsSheet& sheet, const ProjectInputs& in);
 inline bool ResultsAreCurrent(const ResultsSheet& sheet, const ProjectInputs& in) {
     return SheetCurrency(sheet, in) == Currency::Current;

@@ -48,6 +48,48 @@ void Wizard::Load() {
     view.pbBerekenToolTip = kFillInToolTip;
 }
 
+void Wizard::Reset() {
+    in = ProjectInputs{};
+    view = WizardView{};
+    Load();
+    for (const FieldInfo& info : AllFields()) markWritten(info.field);
+}
+
+void Wizard::OpenProject(const ProjectInputs& project) {
+    Reset();
+    const CalculationChoice choice = ChosenCalculations(project);
+    ShowChosenTabs(choice);
+    SetChoices(choice);
+    const auto type = [&](Field f) { SetText(f, FieldText(project, f)); };
+
+    for (Field f : {Field::dfsNaam, Field::dfsAdres, Field::dfsPostCode, Field::dfsGemeente, Field::dfsLand}) type(f);
+    // The ingredient rows: names first, so that every number counts as it is typed.
+    for (int row = 1; row <= kIngredientRows; ++row)
+        for (RowColumn c : {RowColumn::Cat, RowColumn::Prod}) type(RowField(c, row));
+    for (int row = 1; row <= kIngredientRows; ++row)
+        for (RowColumn c : {RowColumn::Vries, RowColumn::SHA, RowColumn::SHB, RowColumn::Latent, RowColumn::Dens,
+                            RowColumn::Factor})
+            type(RowField(c, row));
+    for (Field f : {Field::dfnTempIn, Field::dfnTempOut, Field::dfnCrystal}) type(f);
+
+    if (const Shape shape = SelectedShape(project); shape != Shape::None) ClickShape(shape);
+    for (Field f : {Field::dfnH, Field::dfnL, Field::dfnA, Field::dfnWeight}) type(f);
+
+    if (project.cmbWerkwijze.index >= 0) ClickWerkwijze(project.cmbWerkwijze.index);
+    for (Field f : {Field::dfnProdCapacteit, Field::dfnUurPerDag, Field::dfnDagenPerJaar, Field::dfnPauzesPerDag}) type(f);
+    if (project.cmbVerpakking.index >= 0) ClickVerpakking(project.cmbVerpakking.index);
+
+    if (const BeltLoad load = SelectedBeltLoad(project); load != BeltLoad::None) ClickBeltLoad(load);
+    SelectBeltWidth(project.cmbBeltWidth.index);
+
+    ClickVesselPosition(project.rbVertical);
+    ClickInsulation(project.rbPURCu);
+    for (Field f : {Field::dfnPressure, Field::dfnVolume, Field::dfnFlowrate, Field::dfnDiameter, Field::dfnLength,
+                    Field::dfnBocht90, Field::dfnBochtT})
+        type(f);
+    Activate();
+}
+
 void Wizard::HideTabs() {
     for (int p = kPageProduct; p <= kPageInstallation; ++p) view.pageVisible[static_cast<std::size_t>(p)] = false;
 }
@@ -137,7 +179,9 @@ void Wizard::ClickBeltLoad(BeltLoad load) {
 void Wizard::ClickWerkwijze(int index) {
     in.cmbWerkwijze.index = index;
     if (index == kWerkwijzeContinuous) {
-        view.pageVisible[kPageBeltLoad] = true;
+        // The belt load belongs to the production: a hidden production page
+        // (a project opened for the pipe alone) does not bring it up.
+        view.pageVisible[kPageBeltLoad] = view.pageVisible[kPageProduction];
         view.pbNext4Visible = true;
     } else {
         view.pageVisible[kPageBeltLoad] = false;
@@ -180,6 +224,10 @@ void Wizard::ShowChosenTabs(const CalculationChoice& choice) {
     const bool flowTyped = pressureDrop && !residence && !nitrogen;
     if (flowTyped) show({kPageProduct, kPageDimensions, kPageProduction}, false);
     in.dfnFlowrate.Visible = flowTyped;
+    // The choice made again later ("Calculations..."): continuous production
+    // already chosen on a shown production page keeps its belt-load page.
+    if (view.pageVisible[kPageProduction] && in.cmbWerkwijze.index == kWerkwijzeContinuous)
+        view.pageVisible[kPageBeltLoad] = true;
 }
 
 void Wizard::SetChoices(const CalculationChoice& choice) {

@@ -66,6 +66,16 @@ public:
 
     // The load steps of the main window, in order.
     void Load();
+
+    // A new project: every input and what the window shows as right after
+    // start-up (Load), every field to be shown anew.
+    void Reset();
+
+    // Opens a project (its inputs as a project file holds them): a new
+    // project, the project's choice of calculations with the pages it needs,
+    // then every choice and field through the same rules as typing, page by
+    // page in the order a user fills them.
+    void OpenProject(const ProjectInputs& project);
     void HideTabs();
 
     // A field's text changes (typed, or written by the program).

@@ -18,8 +18,8 @@ struct Layer {
     int rank;
 };
 constexpr Layer kLayers[] = {
-    {"ground", 0},      {"product", 1},    {"wizard", 2},    {"calc", 3},     {"results", 4},
-    {"widgets", 5},     {"product/ui", 6}, {"results/ui", 7}, {"wizard/ui", 8}, {"app", 9},
+    {"ground", 0},  {"project", 1},    {"product", 2},    {"wizard", 3},    {"calc", 4},  {"results", 5},
+    {"widgets", 6}, {"product/ui", 7}, {"results/ui", 8}, {"wizard/ui", 9}, {"app", 10},
 };
 
 const QString kSourceRoot = QStringLiteral(LNC_SOURCE_DIR "/src/");

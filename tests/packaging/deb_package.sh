@@ -115,10 +115,11 @@ main=$(wait_window 10 "Kelvanor - Nitrogen Calculator") || fail "the main window
 [ -n "$app_pid" ] || app_pid=$(x getwindowpid "$main" 2>/dev/null || true)
 x windowfocus --sync "$main"
 # The " Product" tab header, then the "??" button of row 1 (positions in the
-# window's client area, at the program's Tahoma 8.25 pt).
-x mousemove --window "$main" 122 22 click 1
+# window's client area, below its menu bar of 16 pixels, at the program's Tahoma
+# 8.25 pt).
+x mousemove --window "$main" 122 38 click 1
 sleep 0.5
-x mousemove --window "$main" 34 94 click 1
+x mousemove --window "$main" 34 110 click 1
 wait_window 10 "Add Product" >/dev/null || fail "the add-product dialog did not open"
 
 # The database: opened from where the package put it, and nothing failed.

@@ -83,10 +83,11 @@ sleep 0.3
 x key --delay 100 Return  # Next
 main=$(wait_window 20 "Kelvanor - Nitrogen Calculator" "$run_pid") || fail "the main window did not appear after Next"
 x windowactivate --sync "$main"
-# The " Product" tab header, then the "??" button of row 1 (client-area positions).
-x mousemove --window "$main" 122 22 click 1
+# The " Product" tab header, then the "??" button of row 1 (client-area
+# positions, below the menu bar of 16 pixels).
+x mousemove --window "$main" 122 38 click 1
 sleep 0.5
-x mousemove --window "$main" 34 94 click 1
+x mousemove --window "$main" 34 110 click 1
 dialog=$(wait_window 20 "Add Product" "$run_pid") || fail "the add-product dialog did not open"
 sleep 0.3
 

@@ -4,6 +4,9 @@
 #include <QEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStandardPaths>
 #include <QGroupBox>
 #include <QLabel>
@@ -45,7 +48,8 @@ FrmResults::FrmResults(QWidget* owner, const ProjectInputs& in, CalculationResul
     // The maker's emblem; the report's letterhead shows it too.
     ui_->picKelvanor->setAccessibleName(company::kName);
     connect(ui_->cmbBeltWidth, &QComboBox::activated, this, &FrmResults::onBeltWidthPicked);
-    connect(ui_->pbPrint, &QPushButton::clicked, this, &FrmResults::onPrint);
+    connect(ui_->pbPrint, &QPushButton::clicked, this, &FrmResults::PrintResults);
+    connect(ui_->pbSavePdf, &QPushButton::clicked, this, &FrmResults::SaveReportAsPdf);
     SyncFromSheet();
 }
 
@@ -61,6 +65,8 @@ void FrmResults::SyncFromSheet() {
         {ui.dfnNeededSurface, &s.dfnNeededSurface, CalcStep::ResidenceTime},
         {ui.dfnLength, &s.dfnLength, CalcStep::ResidenceTime},
         {ui.dfnNitrogen, &s.dfnNitrogen, CalcStep::NitrogenConsumption},
+        {ui.dfnNitroPerHour, &s.dfnNitroPerHour, CalcStep::NitrogenConsumption},
+        {ui.dfnNitroPerYear, &s.dfnNitroPerYear, CalcStep::NitrogenConsumption},
         {ui.dfnDrukVal, &s.dfnDrukVal, CalcStep::PressureDrop},
         {ui.dfFlowrate, &s.dfFlowrate, CalcStep::PressureDrop},
         {ui.dfnHeatInleak, &s.dfnHeatInleak, CalcStep::HeatLeak},
@@ -95,15 +101,45 @@ void FrmResults::SyncFromSheet() {
     const QString line = Text(OutOfDateText(currency));
     ui.lblOutOfDate->setText(line);
     ui.lblOutOfDate->setVisible(!current);
-    ui.pbPrint->setEnabled(current);
-    ui.pbPrint->setToolTip(line);
-    ui.pbPrint->setAccessibleDescription(line);
+    for (QPushButton* button : {ui.pbPrint, ui.pbSavePdf}) {
+        button->setEnabled(current);
+        button->setToolTip(line);
+        button->setAccessibleDescription(line);
+    }
 
     const auto warning = PressureDropWarning(s, in_);
     const QString warningText = warning ? QString::fromStdString(*warning) : QString();
     ui.lblDrukValWarning->setText(warningText);
     ui.lblDrukValWarning->setVisible(warning.has_value());
     if (warning) ui.dfnDrukVal->setAccessibleDescription(warningText);
+
+    if (current != current_) {
+        current_ = current;
+        emit currencyChanged();
+    }
+}
+
+bool FrmResults::ResultsAreCurrent() const { return lnc::ResultsAreCurrent(sheet_, in_); }
+
+void FrmResults::MarkOutOfDate() {
+    MarkSheetOutOfDate(sheet_);
+    SyncFromSheet();
+}
+
+std::vector<ReportOp> FrmResults::Report() const {
+    const QDate today = QDate::currentDate();
+    return ReportLayout{ReportDate{today.year(), today.month(), today.day()}}.PrintResults(in_, sheet_, res_);
+}
+
+QString FrmResults::SuggestedPdfName(const ProjectInputs& in, const QDate& date) {
+    // The customer's name as a file name: no folder separators, no control
+    // characters, no blanks around it.
+    QString name = QString::fromStdString(in.dfsNaam);
+    for (QChar& c : name)
+        if (c == '/' || c == '\\' || c.category() == QChar::Other_Control) c = ' ';
+    name = name.simplified();
+    if (name.isEmpty()) name = QStringLiteral("Nitrogen calculation");
+    return name + ' ' + date.toString(Qt::ISODate) + QStringLiteral(".pdf");
 }
 
 QMargins FrmResults::FrameMargins(const QWidget* window) {
@@ -142,7 +178,7 @@ void FrmResults::changeEvent(QEvent* event) {
 void FrmResults::onBeltWidthPicked(int index) {
     if (index < 0) return;
     // The list is enabled only while the results are current.
-    if (!ResultsAreCurrent(sheet_, in_)) {
+    if (!ResultsAreCurrent()) {
         SyncFromSheet();
         return;
     }
@@ -154,13 +190,13 @@ void FrmResults::onBeltWidthPicked(int index) {
         ui::ShowMessage(this, QMessageBox::Warning, QString::fromStdString(outcome.message), "msgBeltWidthStopped");
 }
 
-void FrmResults::onPrint() {
+void FrmResults::PrintResults() {
     // Only current results reach paper: the button is disabled otherwise.
-    if (!ResultsAreCurrent(sheet_, in_)) {
+    if (!ResultsAreCurrent()) {
         SyncFromSheet();
         return;
     }
-    const std::vector<ReportOp> ops = ReportLayout{}.PrintResults(in_, sheet_, res_);
+    const std::vector<ReportOp> ops = Report();
     QString error;
     const QString family = EnsureTahoma();
     QString printer;
@@ -176,9 +212,21 @@ void FrmResults::onPrint() {
         QMessageBox::Save)
         return;
 
+    SaveReportAs(ops);
+}
+
+void FrmResults::SaveReportAsPdf() {
+    if (!ResultsAreCurrent()) {
+        SyncFromSheet();
+        return;
+    }
+    SaveReportAs(Report());
+}
+
+void FrmResults::SaveReportAs(const std::vector<ReportOp>& ops) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-    QFileDialog save(this, "Save Report as PDF", QDir(folder).filePath("Nitrogen calculation.pdf"),
+    QFileDialog save(this, "Save Report as PDF", QDir(folder).filePath(SuggestedPdfName(in_, QDate::currentDate())),
                      "PDF files (*.pdf)");
     save.setObjectName("dlgSavePdf");
     save.setAcceptMode(QFileDialog::AcceptSave);
@@ -186,12 +234,29 @@ void FrmResults::onPrint() {
     save.setOption(QFileDialog::DontUseNativeDialog);
     if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty()) return;
     const QString path = save.selectedFiles().first();
-    if (SaveAsPdf(ops, family, path, &error)) {
+    QString error;
+    PdfInfo info;
+    info.title = QFileInfo(path).completeBaseName();
+    if (SaveAsPdf(ops, EnsureTahoma(), path, &error, info)) {
         ui::ShowMessage(this, QMessageBox::Information,
                         QString("The report has been saved as %1.").arg(QDir::toNativeSeparators(path)), "msgPdfSaved");
     } else {
         ui::ShowMessage(this, QMessageBox::Warning, error, "msgPdfNotSaved");
     }
+}
+
+void FrmResults::PrintWithDialog() {
+    if (!ResultsAreCurrent()) {
+        SyncFromSheet();
+        return;
+    }
+    const std::vector<ReportOp> ops = Report();
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName("dlgPrint");
+    if (dialog.exec() != QDialog::Accepted) return;
+    QString error;
+    if (!PrintOn(printer, ops, EnsureTahoma(), &error)) ui::ShowMessage(this, QMessageBox::Warning, error, "msgPrintFailed");
 }
 
 }  // namespace lnc

@@ -40,6 +40,23 @@ constexpr int kOs2WinAscentOffset = 74;
 
 QString ReportTitle() { return QString::fromUtf8(company::kToolName) + QStringLiteral(" report"); }
 
+// The document's metadata for PDF readers: its title and its author, the
+// maker whose report it is (the document information holds the title and the
+// program that made it).
+QByteArray XmpMetadata(const QString& title, const QString& author) {
+    const auto escaped = [](const QString& s) { return s.toHtmlEscaped().toUtf8(); };
+    return "<?xpacket begin='\xEF\xBB\xBF' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+           "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
+           "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n"
+           "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'>\n"
+           "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>" + escaped(title) + "</rdf:li></rdf:Alt></dc:title>\n"
+           "<dc:creator><rdf:Seq><rdf:li>" + escaped(author) + "</rdf:li></rdf:Seq></dc:creator>\n"
+           "</rdf:Description>\n"
+           "</rdf:RDF>\n"
+           "</x:xmpmeta>\n"
+           "<?xpacket end='w'?>";
+}
+
 void SetError(QString* error, const QString& text) {
     if (error) *error = text;
 }
@@ -227,6 +244,19 @@ bool PrintToDefaultPrinter(const std::vector<ReportOp>& ops, const QString& fami
     }
 
     QPrinter printer(info, QPrinter::HighResolution);
+    if (!PrintOn(printer, ops, family, error)) return false;
+    // The job is handed over when the document ends; a printer that has gone
+    // away meanwhile cannot have taken it.
+    if (QPrinterInfo::printerInfo(name).isNull()) {
+        SetError(error, QStringLiteral("The printer \"%1\" could not be reached, so the report was not printed.")
+                            .arg(name));
+        return false;
+    }
+    return true;
+}
+
+bool PrintOn(QPrinter& printer, const std::vector<ReportOp>& ops, const QString& family, QString* error) {
+    const QString name = printer.printerName();
     printer.setDocName(ReportTitle());
     printer.setCreator(QString::fromUtf8(company::kProgramTitle));
     ReportPrinter canvas(printer, family);
@@ -240,22 +270,18 @@ bool PrintToDefaultPrinter(const std::vector<ReportOp>& ops, const QString& fami
                             .arg(name));
         return false;
     }
-    // The job is handed over when the document ends; a printer that has gone
-    // away meanwhile cannot have taken it.
-    if (QPrinterInfo::printerInfo(name).isNull()) {
-        SetError(error, QStringLiteral("The printer \"%1\" could not be reached, so the report was not printed.")
-                            .arg(name));
-        return false;
-    }
     return true;
 }
 
-bool SaveAsPdf(const std::vector<ReportOp>& ops, const QString& family, const QString& path, QString* error) {
+bool SaveAsPdf(const std::vector<ReportOp>& ops, const QString& family, const QString& path, QString* error,
+               const PdfInfo& info) {
     {
+        const QString title = info.title.isEmpty() ? ReportTitle() : info.title;
         QPdfWriter writer(path);
         writer.setResolution(kPdfDpi);
-        writer.setTitle(ReportTitle());
+        writer.setTitle(title);
         writer.setCreator(QString::fromUtf8(company::kProgramTitle));
+        writer.setDocumentXmpMetadata(XmpMetadata(title, QString::fromUtf8(company::kLegalName)));
         ReportPrinter canvas(writer, family);
         QString reason;
         if (!canvas.Print(ops, &reason)) {

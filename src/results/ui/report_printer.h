@@ -34,6 +34,7 @@
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
+class QPrinter;
 
 namespace lnc {
 
@@ -100,7 +101,18 @@ private:
 bool PrintToDefaultPrinter(const std::vector<ReportOp>& ops, const QString& family, QString* printer,
                            QString* error);
 
+// Prints the report as one job on `printer`, as the print dialog set it up
+// (printer, copies).
+bool PrintOn(QPrinter& printer, const std::vector<ReportOp>& ops, const QString& family, QString* error);
+
+// What a saved PDF says of itself: its title (the report's own when empty)
+// and its author, the maker whose report it is.
+struct PdfInfo {
+    QString title;
+};
+
 // Writes the same report as a PDF file at path.
-bool SaveAsPdf(const std::vector<ReportOp>& ops, const QString& family, const QString& path, QString* error);
+bool SaveAsPdf(const std::vector<ReportOp>& ops, const QString& family, const QString& path, QString* error,
+               const PdfInfo& info = {});
 
 }  // namespace lnc

@@ -7,11 +7,19 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStandardPaths>
 
 #include <span>
 
 #include "ground/company.h"
 #include "product/ui/dlg_add_product.h"
+#include "project/project_file.h"
 #include "results/calculate.h"
 #include "results/window_placement.h"
 #include "widgets/layout_util.h"
@@ -51,6 +59,17 @@ void ShowStartOfLongText(QLineEdit* edit) {
     });
 }
 
+// Where project files are offered: the open project's folder, else the
+// user's documents.
+QString ProjectFolder(const QString& projectFile) {
+    if (!projectFile.isEmpty()) return QFileInfo(projectFile).absolutePath();
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    return folder;
+}
+
+QString ProjectFilter() { return QString("Nitrogen calculator projects (*.%1)").arg(kProjectSuffix); }
+
 QIcon MarkerIcon(bool complete) {
     return ui::SvgIcon(complete ? ":/resources/tab_complete.svg" : ":/resources/tab_incomplete.svg");
 }
@@ -62,7 +81,7 @@ void SetVisible(std::initializer_list<Widget*> widgets, bool visible) {
 
 }  // namespace
 
-FrmMain::FrmMain(QWidget* parent, Contents contents) : QWidget(parent) {
+FrmMain::FrmMain(QWidget* parent, Contents contents) : QMainWindow(parent) {
     setObjectName("frmMain");
     setWindowTitle(company::kProgramTitle);
     setWindowIcon(ui::SvgIcon(":/resources/app_icon.svg"));
@@ -85,6 +104,10 @@ void FrmMain::EnsureContents() {
     if (ui_) return;
     ui_ = std::make_unique<Ui::FrmMain>();
     ui_->setupUi(this);
+    // The client area of the pages is the window's own; the menu bar comes on top.
+    ui_->centralwidget->setFixedSize(ui::Px(kClientWidthTwips), ui::Px(kClientHeightTwips));
+    resize(ui_->centralwidget->width(), ui_->centralwidget->height() + menuBar()->sizeHint().height());
+    setWindowTitle(company::kProgramTitle);
 
     for (const FieldInfo& info : AllFields()) {
         QLineEdit* edit = findChild<QLineEdit*>(Text(info.name));
@@ -109,6 +132,7 @@ void FrmMain::EnsureContents() {
     ui::PaintRed(ui_->lblCheckTemp);
 
     connectControls();
+    connectMenu();
     SyncFromModel();
 
     // The window opens on "Customer" with the cursor in its first field.
@@ -259,6 +283,7 @@ void FrmMain::SyncFromModel() {
 
     // Any change of an input may leave the results out of date.
     if (frmResults_) frmResults_->SyncFromSheet();
+    updateTitleAndActions();
 }
 
 void FrmMain::syncPageHeaders() {
@@ -319,6 +344,8 @@ void FrmMain::onAddProduct(int row) {
 void FrmMain::Calculate() {
     if (!frmResults_) {
         frmResults_ = new FrmResults(this, wizard_.in, results_);
+        connect(frmResults_, &FrmResults::currencyChanged, this, &FrmMain::updateTitleAndActions);
+        connect(frmResults_, &QObject::destroyed, this, &FrmMain::updateTitleAndActions, Qt::QueuedConnection);
         frmResults_->PlaceBesideOwner(ButtonsOnScreen());
         frmResults_->show();
     } else {
@@ -335,7 +362,7 @@ void FrmMain::Calculate() {
 }
 
 QRect FrmMain::ButtonsOnScreen() const {
-    QRect buttons = ui_->pbBereken->geometry().translated(mapToGlobal(QPoint(0, 0)));
+    QRect buttons(ui_->pbBereken->mapToGlobal(QPoint(0, 0)), ui_->pbBereken->size());
     QWidget* page = ui_->SSTab1->currentWidget();
     for (QPushButton* button : page->findChildren<QPushButton*>())
         if (button->isVisible() && (button->objectName().startsWith("pbPrev") || button->objectName().startsWith("pbNext")))
@@ -360,13 +387,167 @@ void FrmMain::changeEvent(QEvent* event) {
         wizard_.Activate();
         if (ui_) SyncFromModel();  // deferred controls take the record's state when they are built
     }
-    QWidget::changeEvent(event);
+    QMainWindow::changeEvent(event);
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {
+    // A project file's changes are not thrown away without asking.
+    if (!maybeSave()) {
+        event->ignore();
+        return;
+    }
     // Closing the main window closes every other window, newest first.
     windows::CloseAllExcept(this);
     event->accept();
+}
+
+// ---------------------------------------------------------------------------
+// Projects
+
+void FrmMain::connectMenu() {
+    ui_->actionNew->setShortcuts(QKeySequence::New);
+    ui_->actionOpen->setShortcuts(QKeySequence::Open);
+    ui_->actionSave->setShortcuts(QKeySequence::Save);
+    ui_->actionSaveAs->setShortcuts(QKeySequence::SaveAs);
+    ui_->actionPrint->setShortcuts(QKeySequence::Print);
+    ui_->actionQuit->setShortcuts(QKeySequence::Quit);
+    connect(ui_->actionNew, &QAction::triggered, this, &FrmMain::New);
+    connect(ui_->actionOpen, &QAction::triggered, this, [this] {
+        if (!maybeSave()) return;
+        QFileDialog open(this, "Open Project", ProjectFolder(projectFile_), ProjectFilter());
+        open.setObjectName("dlgOpenProject");
+        open.setAcceptMode(QFileDialog::AcceptOpen);
+        open.setFileMode(QFileDialog::ExistingFile);
+        open.setOption(QFileDialog::DontUseNativeDialog);
+        if (open.exec() != QDialog::Accepted || open.selectedFiles().isEmpty()) return;
+        const ProjectReading reading = lnc::OpenProjectFile(open.selectedFiles().first().toStdString());
+        if (!reading.project) {
+            ui::ShowMessage(this, QMessageBox::Warning, QString::fromStdString(reading.problem), "msgProjectNotOpened");
+            return;
+        }
+        OpenProject(open.selectedFiles().first(), *reading.project);
+    });
+    connect(ui_->actionSave, &QAction::triggered, this, &FrmMain::Save);
+    connect(ui_->actionSaveAs, &QAction::triggered, this, &FrmMain::SaveAs);
+    connect(ui_->actionCalculations, &QAction::triggered, this, &FrmMain::calculationsRequested);
+    connect(ui_->actionSavePdf, &QAction::triggered, this, [this] {
+        if (frmResults_) frmResults_->SaveReportAsPdf();
+    });
+    connect(ui_->actionPrint, &QAction::triggered, this, [this] {
+        if (frmResults_) frmResults_->PrintWithDialog();
+    });
+    connect(ui_->actionQuit, &QAction::triggered, this, &QWidget::close);
+    connect(ui_->actionAbout, &QAction::triggered, this, &FrmMain::aboutRequested);
+    // The report can be kept or printed while the results are current.
+    connect(ui_->menuProject, &QMenu::aboutToShow, this, &FrmMain::updateTitleAndActions);
+}
+
+bool FrmMain::hasUnsavedChanges() const {
+    return !projectFile_.isEmpty() && WriteProject(wizard_.in) != savedDocument_;
+}
+
+void FrmMain::updateTitleAndActions() {
+    if (!ui_) return;
+    // Without a project file the title is the program's caption alone.
+    const QString title = projectFile_.isEmpty()
+                              ? QString(company::kProgramTitle)
+                              : QString("%1 - %2[*]").arg(company::kProgramTitle, QFileInfo(projectFile_).fileName());
+    if (windowTitle() != title) setWindowTitle(title);
+    setWindowModified(hasUnsavedChanges());
+    const bool reportReady = frmResults_ && frmResults_->ResultsAreCurrent();
+    ui_->actionSavePdf->setEnabled(reportReady);
+    ui_->actionPrint->setEnabled(reportReady);
+}
+
+bool FrmMain::maybeSave() {
+    if (!hasUnsavedChanges()) return true;
+    switch (ui::ShowMessage(this, QMessageBox::Question, "Save changes?", "msgSaveChanges",
+                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
+        case QMessageBox::Save: return Save();
+        case QMessageBox::Discard: return true;
+        default: return false;
+    }
+}
+
+QString FrmMain::SuggestedProjectName() const {
+    QString name = QString::fromStdString(wizard_.in.dfsNaam);
+    for (QChar& c : name)
+        if (c == '/' || c == '\\' || c.category() == QChar::Other_Control) c = ' ';
+    name = name.simplified();
+    return (name.isEmpty() ? QStringLiteral("Nitrogen calculation") : name) + '.' + kProjectSuffix;
+}
+
+bool FrmMain::Save() { return projectFile_.isEmpty() ? SaveAs() : saveTo(projectFile_); }
+
+bool FrmMain::SaveAs() {
+    const QString start = projectFile_.isEmpty() ? QDir(ProjectFolder({})).filePath(SuggestedProjectName()) : projectFile_;
+    QFileDialog save(this, "Save Project", start, ProjectFilter());
+    save.setObjectName("dlgSaveProject");
+    save.setAcceptMode(QFileDialog::AcceptSave);
+    save.setDefaultSuffix(kProjectSuffix);
+    save.setOption(QFileDialog::DontUseNativeDialog);
+    if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty()) return false;
+    return saveTo(save.selectedFiles().first());
+}
+
+bool FrmMain::saveTo(const QString& path) {
+    std::string error;
+    if (!SaveProjectFile(path.toStdString(), wizard_.in, &error)) {
+        ui::ShowMessage(this, QMessageBox::Warning, QString::fromStdString(error), "msgProjectNotSaved");
+        return false;
+    }
+    projectFile_ = path;
+    savedDocument_ = WriteProject(wizard_.in);
+    updateTitleAndActions();
+    return true;
+}
+
+bool FrmMain::OpenProjectFile(const QString& path) {
+    if (!maybeSave()) return false;
+    const ProjectReading reading = lnc::OpenProjectFile(path.toStdString());
+    if (!reading.project) {
+        ui::ShowMessage(this, QMessageBox::Warning, QString::fromStdString(reading.problem), "msgProjectNotOpened");
+        return false;
+    }
+    OpenProject(path, *reading.project);
+    return true;
+}
+
+void FrmMain::OpenProject(const QString& path, const ProjectInputs& project) {
+    EnsureContents();
+    wizard_.OpenProject(project);
+    projectFile_ = path;
+    savedDocument_ = WriteProject(wizard_.in);  // as opened, through the rules of typing
+    if (frmResults_) frmResults_->MarkOutOfDate();
+    ui_->SSTab1->setCurrentIndex(kPageCustomer);
+    SyncFromModel();
+}
+
+void FrmMain::New() {
+    if (!maybeSave()) return;
+    EnsureContents();
+    // Everything as after start-up, under the choice of calculations made so
+    // far, which the user is then asked for again.
+    const CalculationChoice choice = ChosenCalculations(wizard_.in);
+    wizard_.Reset();
+    wizard_.ShowChosenTabs(choice);
+    wizard_.SetChoices(choice);
+    projectFile_.clear();
+    savedDocument_.clear();
+    if (frmResults_) frmResults_->MarkOutOfDate();
+    ui_->SSTab1->setCurrentIndex(kPageCustomer);
+    SyncFromModel();
+    emit calculationsRequested();
+}
+
+void FrmMain::ChangeCalculations(const CalculationChoice& choice) {
+    if (!choice.any()) return;
+    wizard_.ShowChosenTabs(choice);
+    wizard_.SetChoices(choice);
+    wizard_.Activate();
+    // The page shown may have gone with the calculations that needed it.
+    if (!ui_->SSTab1->isTabVisible(ui_->SSTab1->currentIndex())) ui_->SSTab1->setCurrentIndex(kPageCustomer);
+    SyncFromModel();
 }
 
 }  // namespace lnc

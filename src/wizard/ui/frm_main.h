@@ -2,10 +2,11 @@
 // frmMain: the wizard window. Its six tab pages (the form frm_main.ui) hold
 // the fields of ProjectInputs; every change goes to the core Wizard, whose
 // answers (texts it rewrote, colours, visibility, page markers, the Calculate
-// button) are copied back.
+// button) are copied back. Its menu bar keeps and opens projects and saves or
+// prints the report.
 
+#include <QMainWindow>
 #include <QPointer>
-#include <QWidget>
 
 #include <array>
 #include <filesystem>
@@ -28,7 +29,7 @@ class FrmMain;
 
 namespace lnc {
 
-class FrmMain : public QWidget {
+class FrmMain : public QMainWindow {
     Q_OBJECT
 public:
     // Deferred: the window and its record are made (the lists, defaults and
@@ -82,9 +83,36 @@ public:
     QTabWidget* tabs() const;
     QLineEdit* field(Field f) const { return fields_[static_cast<std::size_t>(f)]; }
 
+    // Projects. The project's file, empty for one never saved; whether it has
+    // changes the file does not have.
+    QString projectFile() const { return projectFile_; }
+    bool hasUnsavedChanges() const;
+    // Opens a project file, asking first whether to save the changes of the
+    // open project; a file that cannot be opened is told in a message and the
+    // open project stays as it was. False when nothing was opened.
+    bool OpenProjectFile(const QString& path);
+    // Opens a project already read from `path`.
+    void OpenProject(const QString& path, const ProjectInputs& project);
+    // Saves the project in its file, or asks for one; false when not saved.
+    bool Save();
+    bool SaveAs();
+    // A new project: every input as after start-up, the choice of
+    // calculations asked for again.
+    void New();
+    // The choice of calculations changed ("Calculations..."): the pages and
+    // flow-rate field it needs; the inputs stay.
+    void ChangeCalculations(const CalculationChoice& choice);
+
+    // The name a new project is offered under: the customer's name, or
+    // "Nitrogen calculation".
+    QString SuggestedProjectName() const;
+
 signals:
-    // A click on the emblem of a page: the About dialog is wanted.
+    // A click on the emblem of a page, or Help > About: the About dialog is wanted.
     void aboutRequested();
+    // Project > Calculations..., and after Project > New: the choice of
+    // calculations is wanted (ChangeCalculations takes the answer).
+    void calculationsRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -92,6 +120,12 @@ protected:
 
 private:
     void connectControls();
+    void connectMenu();
+    // Asks "Save changes?" where a project file's changes would be lost;
+    // false when the user cancels.
+    bool maybeSave();
+    bool saveTo(const QString& path);
+    void updateTitleAndActions();
     void onFieldEdited(Field f, const QString& text);
     void onAddProduct(int row);
     void goTo(int page);
@@ -107,6 +141,8 @@ private:
     std::array<QRadioButton*, 6> beltLoadOptions_{};
     QPointer<FrmResults> frmResults_;
     std::vector<std::filesystem::path> databaseCandidates_;
+    QString projectFile_;
+    std::string savedDocument_;  // the project as its file holds it
 };
 
 }  // namespace lnc
