@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 build="${LNC_FUZZ_BUILD_DIR:-build-fuzz}"
 seconds="${LNC_FUZZ_SECONDS:-60}"
 clang="${LNC_FUZZ_CXX:-clang++-14}"
-targets=(fuzz_product_database fuzz_numbers)
+targets=(fuzz_product_database fuzz_numbers fuzz_project_file)
 
 cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$clang" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build"

@@ -197,6 +197,8 @@ ProjectReading ReadProject(std::string_view document) {
         json = Json::parse(document.begin(), document.end());
     } catch (const Json::parse_error& e) {
         return {std::nullopt, "it is damaged or incomplete (at byte " + std::to_string(e.byte) + ")"};
+    } catch (const Json::exception&) {
+        return {std::nullopt, "it is damaged (a number too large to read)"};  // such as 1E999
     }
     try {
         return {Read(json), {}};

@@ -145,6 +145,7 @@ private slots:
         QTest::newRow("empty") << "" << "it is empty";
         QTest::newRow("blanks") << " \n " << "it is empty";
         QTest::newRow("not JSON") << "Northport Foods\n" << "it is damaged or incomplete (at byte 1)";
+        QTest::newRow("a number too large") << "{\"format\": 1E999}" << "it is damaged (a number too large to read)";
         QTest::newRow("JSON of another kind") << "{\"name\": \"x\"}" << "it is not a project file of the Liquid Nitrogen Calculator";
         QTest::newRow("a list") << "[1, 2]" << "it is not a project file of the Liquid Nitrogen Calculator";
         QTest::newRow("another format name")
