@@ -37,6 +37,9 @@ endforeach()
 # --- Desktop entry and metainfo ---------------------------------------------
 
 install(FILES ${LNC_PACKAGING_DIR}/${LNC_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The project files' media type, so that file managers know them and open
+# them with the program (the desktop entry's MimeType).
+install(FILES ${LNC_PACKAGING_DIR}/${LNC_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 configure_file(${LNC_PACKAGING_DIR}/${LNC_APP_ID}.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/packaging/${LNC_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${LNC_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

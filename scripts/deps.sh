@@ -11,6 +11,7 @@ PACKAGES=(
   cups cups-bsd printer-driver-cups-pdf poppler-utils
   xvfb xdotool imagemagick x11-utils strace openbox git
   desktop-file-utils appstream dpkg-dev lintian
+  shared-mime-info xdg-utils libfile-mimeinfo-perl   # the project files' media type, checked as a desktop would
   clang libclang-rt-14-dev libbenchmark-dev
   nlohmann-json3-dev      # the project files' JSON
 )

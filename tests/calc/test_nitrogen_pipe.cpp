@@ -79,6 +79,45 @@ private slots:
         QCOMPARE(res.nMeanPressure, 2.3);  // refreshed whatever the outcome
     }
 
+    // The nitrogen per hour at the production capacity and per year over the
+    // working hours and days, from the unrounded consumption (296.5 / 301 of
+    // the worked example at 375 kg/h, 8 hours, 220 days: 369.39 kg/h, 650.13 t).
+    void perHourAndPerYear_data() {
+        QTest::addColumn<QString>("capacity");
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("perHour");
+        QTest::addColumn<QString>("perYear");
+        QTest::newRow("the worked example") << "375" << "8" << "220" << "369" << "650.1";
+        QTest::newRow("a decimal comma") << "375" << "7,5" << "220" << "369" << "609.5";
+        QTest::newRow("no hours: no year") << "375" << "0" << "220" << "369" << "";
+        QTest::newRow("24 hours, 366 days") << "375" << "24" << "366" << "369" << "3244.8";
+        QTest::newRow("25 hours: no year") << "375" << "25" << "220" << "369" << "";
+        QTest::newRow("367 days: no year") << "375" << "8" << "367" << "369" << "";
+        QTest::newRow("days not a number: no year") << "375" << "8" << "x" << "369" << "";
+        QTest::newRow("capacity 0: neither") << "0" << "8" << "220" << "" << "";
+    }
+    void perHourAndPerYear() {
+        QFETCH(QString, capacity);
+        QFETCH(QString, hours);
+        QFETCH(QString, days);
+        QFETCH(QString, perHour);
+        QFETCH(QString, perYear);
+        ProjectInputs in = WorkedExample();
+        in.cbStikstofVerbruik = 1;
+        in.dfnProdCapacteit = capacity.toStdString();
+        in.dfnUurPerDag = hours.toStdString();
+        in.dfnDagenPerJaar = days.toStdString();
+        CalculationResults res;
+        res.nWarmteInhoud = 296.5;
+        res.nRefVerbruik = 301;
+        ResultsSheet sheet;
+        QVERIFY(CalculateStikstofVerbruik(in, res, sheet).ok);
+        QCOMPARE(sheet.dfnNitrogen, Marked("0.99"));
+        QCOMPARE(QString::fromStdString(sheet.dfnNitroPerHour), perHour);
+        QCOMPARE(sheet.dfnNitroPerYear, Marked(perYear.toStdString()));
+    }
+
     void notChosenLeavesTheFieldButSetsTheValue() {
         ProjectInputs in = WorkedExample();
         Choose(in, true, false, true, false);

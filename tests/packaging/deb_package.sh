@@ -70,7 +70,7 @@ dpkg -x "$deb" "$root"
 for f in "usr/bin/$program" "usr/$datadir/ProductsEnc.dat" "usr/share/applications/$id.desktop" \
          "usr/share/metainfo/$id.metainfo.xml" "usr/share/icons/hicolor/scalable/apps/$id.svg" \
          "usr/share/icons/hicolor/48x48/apps/$id.png" "usr/share/doc/$program/copyright" \
-         "usr/share/doc/$program/changelog.gz" "usr/share/man/man1/$program.1.gz"; do
+         "usr/share/doc/$program/changelog.gz" "usr/share/man/man1/$program.1.gz" "usr/share/mime/packages/$id.xml"; do
   [ -e "$root/$f" ] || fail "the package does not hold /$f"
 done
 

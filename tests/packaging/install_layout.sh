@@ -61,11 +61,30 @@ for size in 16 32 48 64 128 256; do
   [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "$png is ${width}x${height}, not ${size}x${size}"
 done
 
+# The project files' media type: installed, valid, and what a saved project
+# is taken for (by its name, and by its content without one).
+mime=share/mime/packages/$id.xml
+need_file "$mime"
+if [ -f "$prefix/$mime" ]; then
+  out=$(XDG_DATA_DIRS="$prefix/share:/usr/share" update-mime-database "$prefix/share/mime" 2>&1) || fail "update-mime-database: $out"
+  [ -z "$out" ] || fail "update-mime-database reports: $out"
+  project=$(mktemp -d "${TMPDIR:-/tmp}/lnc-mime.XXXXXX")
+  cp "$(dirname "$0")/../../fuzz/corpus/fuzz_project_file/worked-example.ncproj" "$project/Northport Foods.ncproj"
+  cp "$project/Northport Foods.ncproj" "$project/renamed"
+  for file in "$project/Northport Foods.ncproj" "$project/renamed"; do
+    type=$(XDG_DATA_DIRS="$prefix/share:/usr/share" XDG_DATA_HOME="$project/none" xdg-mime query filetype "$file" 2>&1)
+    [ "$type" = "application/x-nitrogen-calculator-project" ] || fail "xdg-mime takes $(basename "$file") for $type"
+  done
+  rm -rf "$project"
+fi
+
 # Validators: warnings count as failures.
 if [ -f "$prefix/$desktop" ]; then
   out=$(desktop-file-validate "$prefix/$desktop" 2>&1) || fail "desktop-file-validate: $out"
   [ -z "$out" ] || fail "desktop-file-validate reports: $out"
-  grep -qx "Exec=$program" "$prefix/$desktop" || fail "the desktop entry does not start $program"
+  grep -qx "Exec=$program %f" "$prefix/$desktop" || fail "the desktop entry does not start $program with a file"
+  grep -qx "MimeType=application/x-nitrogen-calculator-project;" "$prefix/$desktop" ||
+    fail "the desktop entry does not open project files"
   grep -qx "Icon=$id" "$prefix/$desktop" || fail "the desktop entry's icon is not $id"
 fi
 if [ -f "$prefix/$metainfo" ]; then

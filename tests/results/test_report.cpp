@@ -75,6 +75,12 @@ private slots:
     void fullReportPositions();
     void letterheadOnEveryPage_data();
     void letterheadOnEveryPage();
+    void dateAndPageInTheLetterhead_data();
+    void dateAndPageInTheLetterhead();
+    void dateText_data();
+    void dateText();
+    void nitrogenPerHourAndYear_data();
+    void nitrogenPerHourAndYear();
     void valuesAndSuffixes_data();
     void valuesAndSuffixes();
     void disclaimerLines_data();
@@ -217,6 +223,87 @@ void TestReport::letterheadOnEveryPage() {
     QCOMPARE(Find(texts, page, 4.5, company::kName)->yTwips, 492.0f);
     // ... and ends near 3.67 cm, well above the sections at 5.5 cm.
     QVERIFY(std::abs(Find(texts, page, 4.5, std::string("Email ") + company::kEmail)->yCm - 3.67) < 0.01);
+}
+
+// The date of printing beside the company's name and the page below it, on
+// every page, at column 14.0, in plain type.
+void TestReport::dateAndPageInTheLetterhead_data() {
+    QTest::addColumn<bool>("product");  // residence time or nitrogen chosen: two pages
+    QTest::newRow("two pages") << true;
+    QTest::newRow("one page") << false;
+}
+
+void TestReport::dateAndPageInTheLetterhead() {
+    QFETCH(bool, product);
+    ProjectInputs in = FullInputs();
+    if (!product) test::Choose(in, false, false, true, true);
+    const auto texts = PrintedTexts(ReportLayout{ReportDate{2026, 12, 13}}.PrintResults(in, FullSheet(), FullResults()));
+    const int pages = product ? 2 : 1;
+    for (int page = 1; page <= pages; ++page) {
+        const auto date = Find(texts, page, 14.0, "13 December 2026");
+        QVERIFY(date.has_value());
+        QCOMPARE(date->yTwips, Find(texts, page, 4.5, company::kName)->yTwips);
+        QVERIFY(!date->font.bold && !date->font.underline);
+        const std::string pageLine = "Page " + std::to_string(page) + " of " + std::to_string(pages);
+        const auto number = Find(texts, page, 14.0, pageLine);
+        QVERIFY2(number.has_value(), pageLine.c_str());
+        QCOMPARE(number->yTwips, Find(texts, page, 4.5, company::kStreet)->yTwips);
+        QVERIFY(!number->font.bold);
+    }
+    // Without a date the letterhead has none; the page is still there.
+    const auto undated = PrintedTexts(ReportLayout{}.PrintResults(in, FullSheet(), FullResults()));
+    QVERIFY(Find(undated, 1, 14.0, "Page 1 of " + std::to_string(pages)).has_value());
+    for (const PrintedText& t : undated) QVERIFY(t.text.find("December") == std::string::npos);
+}
+
+void TestReport::dateText_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("13 December 2026") << 2026 << 12 << 13 << "13 December 2026";
+    QTest::newRow("no leading zero") << 2027 << 1 << 5 << "5 January 2027";
+    QTest::newRow("September") << 2026 << 9 << 30 << "30 September 2026";
+    QTest::newRow("no date") << 0 << 0 << 0 << "";
+    QTest::newRow("month 13") << 2026 << 13 << 1 << "";
+}
+
+void TestReport::dateText() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(ReportDateText({year, month, day})), text);
+}
+
+// The nitrogen per hour and per year after "Nitrogen Consumption", a line
+// each; the sections below move down with them. No year line without a year.
+void TestReport::nitrogenPerHourAndYear_data() {
+    QTest::addColumn<QString>("perYear");
+    QTest::newRow("both") << "650.1";
+    QTest::newRow("no year") << "";
+}
+
+void TestReport::nitrogenPerHourAndYear() {
+    QFETCH(QString, perYear);
+    ResultsSheet sheet = FullSheet();
+    sheet.dfnNitroPerHour = "369";
+    sheet.dfnNitroPerYear = perYear.toStdString();
+    const auto texts = Texts(FullInputs(), sheet, FullResults());
+    const double consumption = 11.1;  // the "Nitrogen Consumption" line of the full report
+    const auto hour = Find(texts, 2, 3.0, "Nitrogen per hour");
+    QVERIFY(hour.has_value());
+    CompareCm(hour->yTwips, consumption + 0.4);
+    QVERIFY(Find(texts, 2, 7.0, "369 kg / h").has_value());
+    const auto year = Find(texts, 2, 3.0, "Nitrogen per year");
+    QCOMPARE(year.has_value(), !perYear.isEmpty());
+    if (year) {
+        CompareCm(year->yTwips, consumption + 0.8);
+        QVERIFY(Find(texts, 2, 7.0, (perYear + " t").toStdString()).has_value());
+    }
+    const double lines = perYear.isEmpty() ? 0.4 : 0.8;
+    CompareCm(Find(texts, 2, 2.0, "Pressure Drop")->yTwips, 11.9 + lines);
+    CompareCm(Find(texts, 2, 4.5, "Disclaimer")->yTwips, 19.1 + lines);
 }
 
 void TestReport::valuesAndSuffixes_data() {
