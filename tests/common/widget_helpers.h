@@ -67,7 +67,10 @@ public:
                 icons.append(box->icon());
                 buttons.append(int(box->buttons().size()));
                 last_ = box;
-                QTest::keyClick(box, Qt::Key_Enter);
+                if (QAbstractButton* chosen = answer ? box->button(answer(box)) : nullptr)
+                    chosen->click();
+                else
+                    QTest::keyClick(box, Qt::Key_Enter);
             } else if (onOtherModal) {
                 last_ = modal;
                 onOtherModal(modal);
@@ -80,6 +83,8 @@ public:
     QList<QMessageBox::Icon> icons;
     QList<int> buttons;
     std::function<void(QWidget*)> onOtherModal;
+    // The button to press in a message box, instead of its default (Enter).
+    std::function<QMessageBox::StandardButton(QMessageBox*)> answer;
 
 private:
     QTimer timer_;

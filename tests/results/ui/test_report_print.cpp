@@ -7,6 +7,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QDate>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -29,6 +33,11 @@ using namespace lnc;
 
 namespace {
 
+// The results window prints with today's date in the letterhead.
+ReportLayout TodaysLayout() {
+    const QDate today = QDate::currentDate();
+    return ReportLayout{ReportDate{today.year(), today.month(), today.day()}};
+}
 
 }  // namespace
 
@@ -42,6 +51,8 @@ private slots:
     void stoppedPrinterIsReported();
     void printResultsButtonPrintsTheProject();
     void warningOfThePressureDropIsPrinted();
+    void savedPdfIsThePrintedReport();
+    void nitrogenPerHourAndYearOnPaper();
     void numbersTypedWithTheOtherMarkPrintWithTheLocalesMark();
 
 private:
@@ -134,7 +145,7 @@ void TestReportPrint::printResultsButtonPrintsTheProject() {
     const QString pdf = printer_.WaitForNewPdf(before);
     QVERIFY2(!pdf.isEmpty(), "no new PDF came out of the printer queue");
     QCOMPARE(test::PdfPageCount(pdf), 2);
-    const auto ops = ReportLayout{}.PrintResults(w->inputs(), results->sheet(), w->results());
+    const auto ops = TodaysLayout().PrintResults(w->inputs(), results->sheet(), w->results());
     const QStringList problems = test::CompareWithReport(pdf, ops);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     const QString text = test::PdfPageText(pdf, 2);
@@ -161,7 +172,7 @@ void TestReportPrint::warningOfThePressureDropIsPrinted() {
                               "deliver the flow."));
 
     // On the layout: one more line, where it belongs.
-    const auto ops = ReportLayout{}.PrintResults(w->inputs(), results->sheet(), w->results());
+    const auto ops = TodaysLayout().PrintResults(w->inputs(), results->sheet(), w->results());
     const auto texts = PrintedTexts(ops);
     const auto at = [&texts](const QString& text) {
         for (const PrintedText& t : texts)
@@ -179,7 +190,7 @@ void TestReportPrint::warningOfThePressureDropIsPrinted() {
     ProjectInputs noWarning = w->inputs();
     ResultsSheet sheet = results->sheet();
     noWarning.dfnPressure = sheet.origin.inputs.dfnPressure = "100";
-    const auto plain = PrintedTexts(ReportLayout{}.PrintResults(noWarning, sheet, w->results()));
+    const auto plain = PrintedTexts(TodaysLayout().PrintResults(noWarning, sheet, w->results()));
     const auto title = std::find_if(plain.begin(), plain.end(), [](const PrintedText& t) { return t.text == "Heat Inleak"; });
     QVERIFY(title != plain.end());
     QVERIFY(std::abs(at("Heat Inleak").yCm - (title->yCm + 0.4)) < 0.005);
@@ -228,6 +239,91 @@ void TestReportPrint::numbersTypedWithTheOtherMarkPrintWithTheLocalesMark() {
                               "375.5 kg / h", "7.5 hour(s)", "900.5 litre", "10.5 mm", "10.5 m"})
         QVERIFY2(text.contains(shown), shown);
     QCOMPARE(w->inputs().dfnPressure, std::string("3,5"));  // the field as typed
+}
+
+// "Save Report as PDF..." in the results window writes the report that goes
+// to the printer: the same texts at the same places in the same fonts. It is offered under the
+// customer's name and the date, and carries a title and an author.
+void TestReportPrint::savedPdfIsThePrintedReport() {
+    auto w = test::OpenMain("RNPH");
+    test::Fill(w.get(), {{"dfsNaam", "Frost Foods"}});
+    test::FillWorkedExample(w.get(), 5);
+    test::Click(w.get(), "pbBereken");
+    FrmResults* results = w->resultsWindow();
+    const QStringList before = printer_.PdfNames();
+    {
+        test::ModalAnswerer answerer;
+        test::Click(results, "pbPrint");
+    }
+    const QString printed = printer_.WaitForNewPdf(before);
+    QVERIFY2(!printed.isEmpty(), "no new PDF came out of the printer queue");
+
+    QTemporaryDir dir;
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    QString offered;
+    test::ModalAnswerer answerer;
+    answerer.onOtherModal = [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        dialog->selectFile(dir.filePath(offered));
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+    test::Click(results, "pbSavePdf");
+    QCOMPARE(offered, "Frost Foods " + today + ".pdf");
+    const QString saved = dir.filePath(offered);
+    QCOMPARE(answerer.texts, QStringList{"The report has been saved as " + QDir::toNativeSeparators(saved) + "."});
+
+    // Both hold every text of the report's layout at its place, in its font.
+    const auto ops = TodaysLayout().PrintResults(w->inputs(), results->sheet(), w->results());
+    for (const QString& pdf : {printed, saved}) {
+        const QStringList problems = test::CompareWithReport(pdf, ops);
+        QVERIFY2(problems.isEmpty(), qPrintable(pdf + ":\n" + problems.join('\n')));
+    }
+    const QStringList style = test::FullReportStyleProblems(saved, EnsureTahoma(), true);
+    QVERIFY2(style.isEmpty(), qPrintable(style.join('\n')));
+    QVERIFY(test::PdfPageText(saved, 1).contains(QLocale::c().toString(QDate::currentDate(), "d MMMM yyyy")));
+    QVERIFY(test::PdfPageText(saved, 2).contains("Page 2 of 2"));
+
+    // Its title and author.
+    const auto info = test::RunTool("pdfinfo", {saved});
+    QVERIFY(info);
+    QVERIFY2(QString::fromUtf8(*info).contains(QRegularExpression("^Title: +Frost Foods " + today + "$",
+                                                                  QRegularExpression::MultilineOption)),
+             info->constData());
+    const auto meta = test::RunTool("pdfinfo", {"-meta", saved});
+    QVERIFY(meta);
+    QVERIFY2(meta->contains("<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>Frost Foods " + today.toUtf8()),
+             meta->constData());
+    QVERIFY2(meta->contains("<dc:creator><rdf:Seq><rdf:li>Kelvanor NV</rdf:li></rdf:Seq></dc:creator>"), meta->constData());
+}
+
+// The nitrogen per hour and per year of the worked example on paper, and no
+// year line without working hours.
+void TestReportPrint::nitrogenPerHourAndYearOnPaper() {
+    for (const char* hours : {"8", "0"}) {
+        auto w = test::OpenMain("RNPH");
+        test::FillWorkedExample(w.get(), 5);
+        test::Type(w.get(), "dfnUurPerDag", hours);
+        test::Click(w.get(), "pbBereken");
+        FrmResults* results = w->resultsWindow();
+        QCOMPARE(test::Find<QLineEdit>(results, "dfnNitroPerHour")->text(), QString("369"));
+        const QString year = std::string_view(hours) == "8" ? "650.1" : "";
+        QCOMPARE(test::Find<QLineEdit>(results, "dfnNitroPerYear")->text(), year);
+
+        const QStringList before = printer_.PdfNames();
+        test::ModalAnswerer answerer;
+        test::Click(results, "pbPrint");
+        const QString pdf = printer_.WaitForNewPdf(before);
+        QVERIFY2(!pdf.isEmpty(), "no new PDF came out of the printer queue");
+        const QString text = test::PdfPageText(pdf, 2).simplified();
+        QVERIFY2(text.contains("Nitrogen per hour 369 kg / h"), qPrintable(text));
+        QCOMPARE(text.contains("Nitrogen per year"), !year.isEmpty());
+        if (!year.isEmpty()) QVERIFY2(text.contains("Nitrogen per year 650.1 t"), qPrintable(text));
+        const QStringList problems =
+            test::CompareWithReport(pdf, TodaysLayout().PrintResults(w->inputs(), results->sheet(), w->results()));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
 }
 
 QTEST_MAIN(TestReportPrint)
