@@ -256,7 +256,15 @@ void FrmResults::PrintWithDialog() {
     dialog.setObjectName("dlgPrint");
     if (dialog.exec() != QDialog::Accepted) return;
     QString error;
-    if (!PrintOn(printer, ops, EnsureTahoma(), &error)) ui::ShowMessage(this, QMessageBox::Warning, error, "msgPrintFailed");
+    if (!PrintOn(printer, ops, EnsureTahoma(), &error)) {
+        ui::ShowMessage(this, QMessageBox::Warning, error, "msgPrintFailed");
+        return;
+    }
+    // The dialog may have sent it to a file instead of a printer.
+    const QString done = printer.outputFormat() == QPrinter::PdfFormat
+                             ? QString("The report has been saved as %1.").arg(QDir::toNativeSeparators(printer.outputFileName()))
+                             : QString("The report has been sent to the printer \"%1\".").arg(printer.printerName());
+    ui::ShowMessage(this, QMessageBox::Information, done, "msgPrinted");
 }
 
 }  // namespace lnc

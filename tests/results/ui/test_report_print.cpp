@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDate>
+#include <QAction>
 #include <QFileDialog>
+#include <QPrintDialog>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPrinterInfo>
@@ -53,6 +55,7 @@ private slots:
     void warningOfThePressureDropIsPrinted();
     void savedPdfIsThePrintedReport();
     void nitrogenPerHourAndYearOnPaper();
+    void printMenuOpensThePrintDialog();
     void numbersTypedWithTheOtherMarkPrintWithTheLocalesMark();
 
 private:
@@ -324,6 +327,52 @@ void TestReportPrint::nitrogenPerHourAndYearOnPaper() {
             test::CompareWithReport(pdf, TodaysLayout().PrintResults(w->inputs(), results->sheet(), w->results()));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
+}
+
+// Project > Print... and Save Report as PDF... wait for current results;
+// Print... asks the standard print dialog, and the report goes where it says.
+void TestReportPrint::printMenuOpensThePrintDialog() {
+    auto w = test::OpenMain("RNPH");
+    test::FillWorkedExample(w.get(), 5);
+    auto* print = test::Find<QAction>(w.get(), "actionPrint");
+    auto* savePdf = test::Find<QAction>(w.get(), "actionSavePdf");
+    QVERIFY(!print->isEnabled() && !savePdf->isEnabled());
+    test::Click(w.get(), "pbBereken");
+    FrmResults* results = w->resultsWindow();
+    QVERIFY(print->isEnabled() && savePdf->isEnabled());
+
+    // Cancelled: nothing printed, nothing said.
+    const QStringList before = printer_.PdfNames();
+    {
+        test::ModalAnswerer answerer;
+        answerer.onOtherModal = [](QWidget* modal) {
+            QVERIFY(qobject_cast<QPrintDialog*>(modal));
+            QMetaObject::invokeMethod(modal, "reject");
+        };
+        print->trigger();
+        QVERIFY(answerer.texts.isEmpty());
+    }
+    // Accepted on the default printer.
+    QString chosen;
+    test::ModalAnswerer answerer;
+    answerer.onOtherModal = [&chosen](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        QVERIFY(dialog);
+        chosen = dialog->printer()->printerName();
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+    print->trigger();
+    QCOMPARE(chosen, QPrinterInfo::defaultPrinterName());
+    QCOMPARE(answerer.texts, QStringList{QString("The report has been sent to the printer \"%1\".").arg(chosen)});
+    const QString pdf = printer_.WaitForNewPdf(before);
+    QVERIFY2(!pdf.isEmpty(), "no new PDF came out of the printer queue");
+    const QStringList problems =
+        test::CompareWithReport(pdf, TodaysLayout().PrintResults(w->inputs(), results->sheet(), w->results()));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+
+    // An input changed: the results are out of date, the report waits.
+    test::Type(w.get(), "dfnUurPerDag", "7");
+    QVERIFY(!print->isEnabled() && !savePdf->isEnabled());
 }
 
 QTEST_MAIN(TestReportPrint)
