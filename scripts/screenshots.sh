@@ -26,5 +26,16 @@ export QT_ENABLE_HIGHDPI_SCALING=0
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_STYLE_OVERRIDE
 export LC_ALL=C.UTF-8
 
+# A home of its own: the file dialogs show its documents folder, not yours.
+# It knows the project file type, as an installed program's machine does.
+home=$(mktemp -d /tmp/engineer.XXXXXX)
+trap 'rm -rf "$home"' EXIT
+mkdir -p "$home/Documents" "$home/.local/share/mime/packages"
+cp packaging/org.example.Kelvanor.NitrogenCalculator.xml "$home/.local/share/mime/packages/"
+update-mime-database "$home/.local/share/mime"
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
+export XDG_DOCUMENTS_DIR="$home/Documents"
+out=$(realpath -m "$out")
+
 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -nolisten tcp" \
   "$build/bin/lnc-screenshots" "$out" "$@"

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QFileDialog>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -200,6 +202,27 @@ private slots:
         QCOMPARE(Find<QLineEdit>(w.get(), "dfnH")->text(), QString("2"));
         QCOMPARE(Find<QLineEdit>(w.get(), "dfnPressure")->text(), QString("2.2"));
         QVERIFY(Find<QPushButton>(w.get(), "pbBereken")->isEnabled());
+    }
+
+    // The menu bar sits above the client area, which keeps its size; the
+    // Project and Help menus with their captions and usual shortcuts.
+    void menuBar() {
+        auto w = OpenMain("R");
+        QMenuBar* bar = w->menuBar();
+        QCOMPARE(w->centralWidget()->size(), QSize(625, 438));
+        QCOMPARE(w->centralWidget()->y(), bar->height());
+        QStringList titles;
+        for (QAction* menu : bar->actions()) titles << menu->text();
+        QCOMPARE(titles, (QStringList{"&Project", "&Help"}));
+        QStringList texts;
+        for (QAction* action : Find<QMenu>(w.get(), "menuProject")->actions())
+            if (!action->isSeparator()) texts << action->text();
+        QCOMPARE(texts, (QStringList{"&New", "&Open…", "&Save", "Save &As…", "&Calculations…", "Save Report as P&DF…",
+                                     "&Print…", "&Quit"}));
+        QCOMPARE(Find<QAction>(w.get(), "actionAbout")->text(), QString("&About"));
+        for (const char* name : {"actionNew", "actionOpen", "actionSave", "actionSaveAs", "actionPrint", "actionQuit"})
+            QVERIFY2(!Find<QAction>(w.get(), name)->shortcut().isEmpty(), name);
+        QCOMPARE(Find<QAction>(w.get(), "actionSave")->shortcut(), QKeySequence(QKeySequence::Save));
     }
 
     // Project > New: every input as after start-up, the choice asked for again.

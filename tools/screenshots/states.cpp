@@ -2,7 +2,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QComboBox>
 #include <QHelpEvent>
@@ -13,14 +18,18 @@
 #include <QTabBar>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "app/dlg_about.h"
 #include "app/dlg_intro.h"
 #include "app/start_up.h"
 #include "product/ui/dlg_add_product.h"
+#include "project/project_file.h"
 #include "results/ui/frm_results.h"
 #include "screenshots/scene.h"
 #include "wizard/ui/frm_main.h"
@@ -114,10 +123,26 @@ QWidget* MainBeltLoad(Scene& scene) {
 
 QWidget* MainInstallation(Scene& scene) { return OnPage(MainWindowWithAllCalculations(scene), 5); }
 
-// A tooltip as the mouse resting over a control brings it up, drawn over the
-// window's picture where the screen shows it (a tooltip is a window of its
-// own, so the window's picture alone would not hold it). Around the window
-// the picture is transparent.
+// The window with a window of its own drawn over it where the screen shows it
+// (a tooltip or an open menu: the window's picture alone would not hold it).
+// Around the window the picture is transparent.
+QWidget* WithPopup(Scene& scene, QWidget* window, QWidget* popup) {
+    const QRect area = window->geometry() | popup->geometry();
+    QPixmap shot(area.size());
+    shot.fill(Qt::transparent);
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(window->geometry().topLeft() - area.topLeft(), window->grab());
+        painter.drawPixmap(popup->geometry().topLeft() - area.topLeft(), popup->grab());
+    }
+    auto* picture = scene.keep(std::make_unique<QLabel>());
+    picture->setAttribute(Qt::WA_TranslucentBackground);
+    picture->setPixmap(shot);
+    picture->setFixedSize(shot.size());
+    return picture;
+}
+
+// A tooltip as the mouse resting over a control brings it up.
 QWidget* WithToolTip(Scene& scene, QWidget* window, QWidget* control, QPoint at) {
     QHelpEvent hover(QEvent::ToolTip, at, control->mapToGlobal(at));
     QApplication::sendEvent(control, &hover);
@@ -126,16 +151,29 @@ QWidget* WithToolTip(Scene& scene, QWidget* window, QWidget* control, QPoint at)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->inherits("QTipLabel")) tip = w;
     if (!tip) qFatal("screenshots: no tooltip over %s", qPrintable(control->objectName()));
-    const QRect area = window->geometry() | tip->geometry();
-    QPixmap shot(area.size());
-    shot.fill(Qt::transparent);
-    {
-        QPainter painter(&shot);
-        painter.drawPixmap(window->geometry().topLeft() - area.topLeft(), window->grab());
-        painter.drawPixmap(tip->geometry().topLeft() - area.topLeft(), tip->grab());
-    }
+    return WithPopup(scene, window, tip);
+}
+
+// The picture of the modal dialog `open` brings up, at `size` as a user
+// would drag it (or as it comes), which is then cancelled.
+QWidget* ModalDialog(Scene& scene, const std::function<void()>& open, QSize size = {}) {
+    QPixmap shot;
+    QTimer::singleShot(0, [&shot, size] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) qFatal("screenshots: no dialog came up");
+        Scene::ShowAndSettle(modal);
+        if (size.isValid()) {
+            modal->resize(size);
+            for (auto* view : modal->findChildren<QTreeView*>())
+                view->header()->resizeSections(QHeaderView::ResizeToContents);
+        }
+        Scene::Settle(300);
+        shot = modal->grab();
+        QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+    });
+    open();
+    if (shot.isNull()) qFatal("screenshots: the dialog could not be drawn");
     auto* picture = scene.keep(std::make_unique<QLabel>());
-    picture->setAttribute(Qt::WA_TranslucentBackground);
     picture->setPixmap(shot);
     picture->setFixedSize(shot.size());
     return picture;
@@ -266,6 +304,35 @@ QWidget* ResultsPressureWarning(Scene& scene) {
     return Results(frm);
 }
 
+// The Project menu opened from the menu bar, with current results (so the
+// report can be printed or saved).
+QWidget* MainMenuProject(Scene& scene) {
+    FrmMain* frm = FilledProject(scene, 0);
+    Find(frm, "pbBereken")->click();
+    Scene::Settle();
+    frm->activateWindow();
+    auto* menu = Find<QMenu>(frm, "menuProject");
+    frm->menuBar()->setActiveAction(menu->menuAction());
+    Scene::Settle(300);
+    if (!menu->isVisible()) qFatal("screenshots: the Project menu did not open");
+    return WithPopup(scene, frm, menu);
+}
+
+// "Save As..." of a project never saved: the customer's name offered in the
+// documents folder, which holds an earlier project.
+QWidget* SaveProjectDialog(Scene& scene) {
+    FrmMain* frm = FilledProject(scene, 0);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(documents);
+    ProjectInputs earlier = frm->inputs();
+    earlier.dfsNaam = "Northport Foods";
+    std::string error;
+    if (!SaveProjectFile((documents + "/Northport Foods.ncproj").toStdString(), earlier, &error))
+        qFatal("screenshots: %s", error.c_str());
+    // Widened so that the file's type and date show whole.
+    return ModalDialog(scene, [frm] { Find<QAction>(frm, "actionSaveAs")->trigger(); }, QSize(760, 420));
+}
+
 constexpr std::array kStates{
     State{"intro-terms", "introduction dialog: the terms, before Accept", IntroTerms},
     State{"intro-choice", "introduction dialog after Accept, two calculations ticked", IntroChoice},
@@ -280,6 +347,8 @@ constexpr std::array kStates{
           MainInstallationRedPressure},
     State{"main-page-markers", "main window: pages 1 to 4 complete, the installation page's marker and tooltip",
           MainPageMarkers},
+    State{"main-menu-project", "main window with current results: the Project menu open", MainMenuProject},
+    State{"save-project-dialog", "Project > Save As... of a project never saved", SaveProjectDialog},
     State{"about", "About dialog", About},
     State{"add-product", "add-product dialog, a product of the shipped database chosen", AddProduct},
     State{"results-continuous", "results window after a continuous calculation, all four chosen", ResultsContinuous},

@@ -68,7 +68,7 @@ QString ProjectFolder(const QString& projectFile) {
     return folder;
 }
 
-QString ProjectFilter() { return QString("Nitrogen calculator projects (*.%1)").arg(kProjectSuffix); }
+QString ProjectFilter() { return QString("Liquid nitrogen calculator projects (*.%1)").arg(kProjectSuffix); }
 
 QIcon MarkerIcon(bool complete) {
     return ui::SvgIcon(complete ? ":/resources/tab_complete.svg" : ":/resources/tab_incomplete.svg");
@@ -226,9 +226,14 @@ void FrmMain::SyncFromModel() {
         QLineEdit* edit = field(f);
         const QString text = QString::fromStdString(FieldText(in, f));
         if (edit->text() == text) continue;
+        // A share the user has just emptied gets its "0" back at once; it
+        // stays selected, so that what they type next replaces it ("100",
+        // not "0100").
+        const bool emptiedByUser = edit->hasFocus() && edit->text().isEmpty();
         {
             const QSignalBlocker block(edit);
             edit->setText(text);
+            if (emptiedByUser) edit->selectAll();
         }
         if (IsIngredientName(f)) {
             edit->setToolTip(NameToolTip(text));
@@ -405,12 +410,20 @@ void FrmMain::closeEvent(QCloseEvent* event) {
 // Projects
 
 void FrmMain::connectMenu() {
-    ui_->actionNew->setShortcuts(QKeySequence::New);
-    ui_->actionOpen->setShortcuts(QKeySequence::Open);
-    ui_->actionSave->setShortcuts(QKeySequence::Save);
-    ui_->actionSaveAs->setShortcuts(QKeySequence::SaveAs);
-    ui_->actionPrint->setShortcuts(QKeySequence::Print);
-    ui_->actionQuit->setShortcuts(QKeySequence::Quit);
+    // The desktop's own bindings; where it has none (Save As and Quit on
+    // some), the usual ones.
+    const std::pair<QAction*, std::pair<QKeySequence::StandardKey, const char*>> keys[] = {
+        {ui_->actionNew, {QKeySequence::New, "Ctrl+N"}},
+        {ui_->actionOpen, {QKeySequence::Open, "Ctrl+O"}},
+        {ui_->actionSave, {QKeySequence::Save, "Ctrl+S"}},
+        {ui_->actionSaveAs, {QKeySequence::SaveAs, "Ctrl+Shift+S"}},
+        {ui_->actionPrint, {QKeySequence::Print, "Ctrl+P"}},
+        {ui_->actionQuit, {QKeySequence::Quit, "Ctrl+Q"}},
+    };
+    for (const auto& [action, key] : keys) {
+        action->setShortcuts(key.first);
+        if (action->shortcuts().isEmpty()) action->setShortcut(QKeySequence(QString::fromLatin1(key.second)));
+    }
     connect(ui_->actionNew, &QAction::triggered, this, &FrmMain::New);
     connect(ui_->actionOpen, &QAction::triggered, this, [this] {
         if (!maybeSave()) return;

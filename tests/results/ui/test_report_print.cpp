@@ -41,6 +41,14 @@ ReportLayout TodaysLayout() {
     return ReportLayout{ReportDate{today.year(), today.month(), today.day()}};
 }
 
+// A copy in the build folder, to look at.
+void KeepToLookAt(const QString& pdf, const QString& name) {
+    const QString kept = QStringLiteral(LNC_BINARY_DIR "/test-output/") + name;
+    QDir().mkpath(QFileInfo(kept).path());
+    QFile::remove(kept);
+    QFile::copy(pdf, kept);
+}
+
 }  // namespace
 
 class TestReportPrint : public QObject {
@@ -157,6 +165,7 @@ void TestReportPrint::printResultsButtonPrintsTheProject() {
         QVERIFY2(text.contains(shown) || test::PdfPageText(pdf, 1).contains(shown), shown);
     const QStringList style = test::FullReportStyleProblems(pdf, EnsureTahoma(), true);
     QVERIFY2(style.isEmpty(), qPrintable(style.join('\n')));
+    KeepToLookAt(pdf, "report-print-results.pdf");
 }
 
 // The pipe cannot deliver the flow: the warning the results window shows is
@@ -209,11 +218,7 @@ void TestReportPrint::warningOfThePressureDropIsPrinted() {
     const QStringList problems = test::CompareWithReport(pdf, ops);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     QVERIFY2(test::PdfPageText(pdf, 2).simplified().contains(warning), qPrintable(test::PdfPageText(pdf, 2)));
-    // Kept in the build folder to look at.
-    const QString kept = QStringLiteral(LNC_BINARY_DIR "/test-output/report-pressure-warning.pdf");
-    QDir().mkpath(QFileInfo(kept).path());
-    QFile::remove(kept);
-    QFile::copy(pdf, kept);
+    KeepToLookAt(pdf, "report-pressure-warning.pdf");
 }
 
 // Under a "." locale, numbers typed with "," go on paper with ".", like every

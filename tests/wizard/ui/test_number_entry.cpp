@@ -216,6 +216,38 @@ private slots:
         QCOMPARE(w->field(Field::dfsProd2)->toolTip(), product);
     }
 
+    // An emptied share reads "0" again at once (the sum and averages count
+    // it as 0), selected: the share typed next replaces it.
+    void emptiedShareIsTypedOver_data() {
+        QTest::addColumn<bool>("byBackspace");
+        QTest::newRow("selected and deleted") << false;
+        QTest::newRow("backspaced") << true;
+    }
+    void emptiedShareIsTypedOver() {
+        QFETCH(bool, byBackspace);
+        auto w = OpenMain("R");
+        QApplication::setActiveWindow(w.get());
+        w->tabs()->setCurrentIndex(1);
+        Fill(w.get(), {{"dfsProd1", "Cod"}, {"dfnDens1", "1050"}, {"dfnFactor1", "40"}});
+        QLineEdit* share = w->field(Field::dfnFactor1);
+        QCOMPARE(share->text(), QString("40"));
+        share->setFocus();
+        share->end(false);
+        if (byBackspace) {
+            QTest::keyClick(share, Qt::Key_Backspace);
+            QTest::keyClick(share, Qt::Key_Backspace);
+        } else {
+            share->selectAll();
+            QTest::keyClick(share, Qt::Key_Delete);
+        }
+        QCOMPARE(share->text(), QString("0"));
+        QCOMPARE(w->field(Field::dfnFactor_Sum)->text(), QString("0"));
+        QTest::keyClicks(share, "100");
+        QCOMPARE(share->text(), QString("100"));
+        QCOMPARE(w->inputs().dfnFactor[0], std::string("100"));
+        QCOMPARE(w->field(Field::dfnFactor_Sum)->text(), QString("100"));
+    }
+
     // A screen reader says the unit with the field's name.
     void accessibleNamesCarryUnits_data() {
         QTest::addColumn<QString>("field");
