@@ -209,6 +209,9 @@ void FrmMain::connectControls() {
 void FrmMain::onFieldEdited(Field f, const QString& text) {
     wizard_.SetText(f, text.toStdString());
     SyncFromModel();
+    // A share just emptied gets its "0" back at once; selected, it is
+    // replaced by what is typed next ("100", not "0100").
+    if (QLineEdit* edit = field(f); text.isEmpty() && !edit->text().isEmpty()) edit->selectAll();
 }
 
 void FrmMain::WriteField(Field f, const QString& text) {
@@ -226,14 +229,9 @@ void FrmMain::SyncFromModel() {
         QLineEdit* edit = field(f);
         const QString text = QString::fromStdString(FieldText(in, f));
         if (edit->text() == text) continue;
-        // A share the user has just emptied gets its "0" back at once; it
-        // stays selected, so that what they type next replaces it ("100",
-        // not "0100").
-        const bool emptiedByUser = edit->hasFocus() && edit->text().isEmpty();
         {
             const QSignalBlocker block(edit);
             edit->setText(text);
-            if (emptiedByUser) edit->selectAll();
         }
         if (IsIngredientName(f)) {
             edit->setToolTip(NameToolTip(text));
