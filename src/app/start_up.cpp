@@ -109,13 +109,10 @@ std::unique_ptr<FrmMain> StartUp(const QLocale& locale, const QString& projectFi
     if (dlgIntro.exec() != QDialog::Accepted || !frmMain->isVisible()) return nullptr;
 
     if (project.project) {
-        ProjectInputs opened = *project.project;
-        const CalculationChoice chosen = dlgIntro.choice();  // as ticked in the end
-        opened.cbVerblijftijd = chosen.residence;
-        opened.cbStikstofVerbruik = chosen.nitrogen;
-        opened.cbDrukval = chosen.pressureDrop;
-        opened.cbWarmteInlek = chosen.heatLeak;
-        frmMain->OpenProject(projectFile, opened);
+        // Opened as saved; calculations ticked otherwise in the end are a
+        // change of the project, which "Save changes?" then guards.
+        frmMain->OpenProject(projectFile, *project.project);
+        frmMain->ChangeCalculations(dlgIntro.choice());
     } else if (!project.problem.empty()) {
         ui::ShowMessage(frmMain.get(), QMessageBox::Warning, QString::fromStdString(project.problem),
                         "msgProjectNotOpened");

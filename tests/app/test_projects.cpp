@@ -113,6 +113,34 @@ private slots:
         QVERIFY(answerer.texts.isEmpty());
     }
 
+    // Calculations ticked otherwise at start-up than the file has are a
+    // change: the title says so, and closing asks before losing it.
+    void otherCalculationsAtStartUpAreAChange() {
+        const QString path = dir_.filePath("Polar Pies.ncproj");
+        {
+            auto w = OpenMain("RNP");
+            FillWorkedExample(w.get(), 5);
+            ModalAnswerer answerer;
+            answerer.onOtherModal = ChooseFile(path);
+            Trigger(w.get(), "actionSaveAs");
+        }
+        ModalAnswerer answerer;
+        answerer.onOtherModal = [](QWidget* modal) {
+            Click(modal, "OKButton");
+            Click(modal, "cbDrukval");  // ticked from the file: cleared
+            Click(modal, "pbNext");
+        };
+        std::unique_ptr<FrmMain> w = StartUp(QLocale::c(), path);
+        QVERIFY(w);
+        QCOMPARE(w->inputs().cbDrukval, 0);
+        QCOMPARE(w->inputs().cbStikstofVerbruik, 1);
+        QVERIFY(w->isWindowModified());
+        answerer.answer = [](QMessageBox*) { return QMessageBox::Cancel; };
+        QVERIFY(!w->close());
+        QCOMPARE(answerer.texts, QStringList{"Save changes?"});
+        QCOMPARE(ChosenCalculations(*OpenProjectFile(path.toStdString()).project).pressureDrop, true);
+    }
+
     // A file that cannot be opened, given on the command line: the program
     // starts as usual and says why once the main window is up.
     void damagedFileOnTheCommandLine() {
