@@ -2,9 +2,8 @@
 # Debian package. The program itself and its product database are installed
 # by src/ and data/.
 
-# One reverse-DNS id names the desktop entry, the icon and the metainfo, so
-# that desktops and software centres tie them together.
-set(LNC_APP_ID "org.example.Kelvanor.NitrogenCalculator")
+# LNC_APP_ID (the top CMakeLists.txt) names the desktop entry, the icons and
+# the metainfo.
 set(LNC_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(LNC_ICON_SOURCE ${PROJECT_SOURCE_DIR}/resources/app_icon.svg)
 # The sizes desktops ask the hicolor theme for most.
@@ -96,6 +95,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The program carries its typeface inside itself (fonts-wine is needed to
 # build it, not to run it); printing goes through CUPS.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups")
+# Native windows in a Wayland session (without it, Qt falls back to XWayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_SOURCE_GENERATOR "TGZ")
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
 include(CPack)

@@ -14,6 +14,8 @@ PACKAGES=(
   shared-mime-info xdg-utils libfile-mimeinfo-perl   # the project files' media type, checked as a desktop would
   clang libclang-rt-14-dev libbenchmark-dev
   nlohmann-json3-dev      # the project files' JSON
+  qt6-gtk-platformtheme adwaita-qt6 gnome-themes-extra   # the windows tried under GTK's dark theme and Adwaita-Dark
+  qt6-wayland weston      # the program started under a headless Wayland compositor
 )
 
 missing=()

@@ -1,6 +1,8 @@
 #include "app/dlg_about.h"
 
 #include <QPainter>
+#include <QPalette>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -42,10 +44,13 @@ DlgAboutKelvanor::DlgAboutKelvanor(QWidget* owner) : QDialog(owner), ui_(std::ma
     setModal(true);
     windows::Register(this);
 
-    // All on white, the "Close" button included.
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::Button, Qt::white);
+    // All on white, the "Close" button included, whatever the desktop's
+    // colours: the style's light palette (dark text, its own outlines and
+    // disabled greys) with white behind, so that no dark theme's light
+    // text ends up on the white.
+    QPalette white = style()->standardPalette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        white.setColor(role, Qt::white);
     setPalette(white);
     setAutoFillBackground(true);
 

@@ -9,6 +9,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("nitrogen-calculator");
     QApplication::setApplicationVersion(QString::fromUtf8(lnc::company::kVersionLine).section(' ', -1));
+    // The desktop entry's id: a Wayland compositor matches the windows to the
+    // menu entry and its icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LNC_APP_ID));
     lnc::SetUpApplication(app);
 
     // nitrogen-calculator [FILE]: a project file to open once the terms are accepted.

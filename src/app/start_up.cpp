@@ -3,6 +3,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
+#include <QPalette>
+#include <QSettings>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QEvent>
 #include <QFont>
 #include <QPointer>
@@ -14,6 +20,7 @@
 #include "project/project_file.h"
 #include "widgets/fonts.h"
 #include "widgets/message_box.h"
+#include "widgets/accessibility.h"
 #include "widgets/picture.h"
 
 namespace lnc {
@@ -47,9 +54,43 @@ private:
     QPointer<FrmMain> frmMain_;
 };
 
+// Qt's file dialog writes its history (folders visited, view) to the user's
+// configuration folder as "QtProject.conf" whenever one closes, even
+// cancelled. The program writes nothing the user did not ask for: such
+// settings go to a private folder that lives as long as the program.
+void KeepFileDialogHistoryForThisRun() {
+    static QTemporaryDir settings(QDir::tempPath() + QStringLiteral("/nitrogen-calculator-XXXXXX"));
+    // Without a temporary folder, a place no file can be made in.
+    const QString folder = settings.isValid() ? settings.path() : QStringLiteral("/dev/null");
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, folder);
+}
+
 }  // namespace
 
 void SetUpApplication(QApplication& app) {
+    // The windows are laid out in fixed places for Fusion's metrics; another
+    // style (Adwaita's, say) needs taller fields and wider buttons and would
+    // clip them. The desktop's colours stay: a platform theme's palette, else
+    // the palette of the style the desktop asked for (a dark one included).
+    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+        const QPalette desktop = QApplication::palette();
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        // Every colour set one by one: a palette set as it is would only
+        // fill what Fusion's own palette leaves open, which is nothing.
+        QPalette kept;
+        for (int group = 0; group < QPalette::NColorGroups; ++group)
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                if (role == QPalette::NoRole) continue;
+                const auto g = QPalette::ColorGroup(group);
+                const auto r = QPalette::ColorRole(role);
+                kept.setBrush(g, r, desktop.brush(g, r));
+            }
+        QApplication::setPalette(kept);
+    }
+    KeepFileDialogHistoryForThisRun();
+    ui::InstallAccessibility();
+
     QFont font(EnsureTahoma());
     font.setPointSizeF(kUiFontPointSize);  // the windows are laid out for this size
     QApplication::setFont(font);

@@ -14,8 +14,10 @@ namespace lnc {
 
 class DlgIntro;
 
-// The look every window shares, set before the first window exists: Tahoma
-// 8.25 pt (the copy embedded in the program) and the program's icon.
+// The look every window shares, set before the first window exists: Qt's
+// Fusion style in the desktop's colours, Tahoma 8.25 pt (the copy embedded
+// in the program), the program's icon, what screen readers are told of the
+// pictures; and the file dialogs' history kept for this run only.
 void SetUpApplication(QApplication& app);
 
 // The decimal mark of the locale: the character it writes between the units

@@ -26,6 +26,9 @@ class Picture : public QWidget {
     Q_PROPERTY(QString resource READ resource WRITE setResource)
     // Stretch to fill the box instead of keeping the proportions.
     Q_PROPERTY(bool stretch READ stretch WRITE setStretch)
+    // A picture that does something when clicked (the emblem that opens
+    // About): screen readers are told it is a button.
+    Q_PROPERTY(bool clickable READ clickable WRITE setClickable)
 public:
     explicit Picture(QWidget* parent = nullptr) : QWidget(parent) {}
     Picture(const QString& resource, QWidget* parent = nullptr);
@@ -33,6 +36,8 @@ public:
     QString resource() const { return resource_; }
     void setStretch(bool stretch) { stretch_ = stretch; update(); }
     bool stretch() const { return stretch_; }
+    void setClickable(bool clickable) { clickable_ = clickable; }
+    bool clickable() const { return clickable_; }
 
     // The copy of `resource` drawn at build time for a box of `deviceSize`
     // pixels, whole; a null image when there is none.
@@ -51,6 +56,7 @@ private:
 
     QString resource_;
     bool stretch_ = false;
+    bool clickable_ = false;
     QSize prerenderedFor_;   // device size the copy below was looked up for
     QByteArray prerendered_;  // the copy's bands, in place in the resources; empty when there is none
 };

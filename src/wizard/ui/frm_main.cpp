@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QAction>
@@ -116,6 +117,10 @@ void FrmMain::EnsureContents() {
         if (IsIngredientName(info.field)) ShowStartOfLongText(edit);
         fields_[static_cast<std::size_t>(info.field)] = edit;
     }
+    // Some page captions start with a blank (to sit clear of the marker);
+    // a screen reader says the page's name.
+    for (int page = 0; page < ui_->SSTab1->count(); ++page)
+        ui_->SSTab1->tabBar()->setAccessibleTabName(page, Text(PageName(page)));
     shapeOptions_ = {ui_->rbHalveBol, ui_->rbBol, ui_->rbPlat, ui_->rbFilet, ui_->rbBakje, ui_->rbDriehoek};
     shapePictures_ = {ui_->imgHalveBol, ui_->imgBol, ui_->imgPlat, ui_->imgFilet, ui_->imgBakje, ui_->imgDriehoek};
     beltLoadOptions_ = {ui_->rb30, ui_->rb40, ui_->rb50, ui_->rb60, ui_->rb70, ui_->rb95};
@@ -201,6 +206,28 @@ void FrmMain::connectControls() {
         connect(addButtons[row - 1], &QPushButton::clicked, this, [this, row] { onAddProduct(row); });
 
     connect(ui_->pbBereken, &QPushButton::clicked, this, &FrmMain::Calculate);
+
+    // Ctrl+Tab / Ctrl+PgDown and back walk the shown pages from any control,
+    // a drop-down list included (the tab control hears them only from its
+    // own children that pass them on), round as the tab control does.
+    const std::pair<const char*, int> pageKeys[] = {
+        {"Ctrl+Tab", +1}, {"Ctrl+PgDown", +1}, {"Ctrl+Shift+Tab", -1}, {"Ctrl+PgUp", -1}};
+    for (auto [key, step] : pageKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key)), this);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { stepPage(step); });
+    }
+}
+
+void FrmMain::stepPage(int step) {
+    QTabWidget* pages = ui_->SSTab1;
+    const int count = pages->count();
+    for (int page = pages->currentIndex(), i = 1; i < count; ++i) {
+        page = (page + step + count) % count;
+        if (pages->isTabVisible(page)) {
+            pages->setCurrentIndex(page);
+            return;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

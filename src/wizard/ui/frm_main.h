@@ -129,6 +129,8 @@ private:
     void onFieldEdited(Field f, const QString& text);
     void onAddProduct(int row);
     void goTo(int page);
+    // The next (+1) or previous (-1) shown page, round.
+    void stepPage(int step);
     void syncPageHeaders();
 
     Wizard wizard_;

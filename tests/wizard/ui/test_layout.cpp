@@ -249,7 +249,7 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
-    // Tab from the customer's name walks the customer fields, then the page's buttons.
+    // Tab from the customer's name walks the customer fields, then the page headers.
     void tabOrderFollowsTheLayout() {
         auto w = OpenMain("RNPH");
         QApplication::setActiveWindow(w.get());
@@ -260,7 +260,7 @@ private slots:
             order << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(order, (QStringList{"dfsNaam", "dfsAdres", "dfsPostCode", "dfsGemeente", "dfsLand", "Image4"}));
+        QCOMPARE(order, (QStringList{"dfsNaam", "dfsAdres", "dfsPostCode", "dfsGemeente", "dfsLand", "qt_tabwidget_tabbar"}));
 
         w->tabs()->setCurrentIndex(1);
         Find<QWidget>(w.get(), "pbAdd1")->setFocus();
@@ -273,20 +273,22 @@ private slots:
                                      "dfnDens1", "dfnFactor1", "pbAdd2"}));
     }
 
-    // The emblem opens the About dialog from the keyboard too.
-    void emblemByKeyboard() {
-        auto w = OpenMain("R");
+    // No invisible stop: Tab walks every shown page without landing on an
+    // emblem (About is in the Help menu) or on anything hidden.
+    void tabNeverStopsOnAnEmblem() {
+        auto w = OpenMain("RNPH");
         QApplication::setActiveWindow(w.get());
-        auto* emblem = Find<QWidget>(w.get(), "Image4");
-        emblem->setFocus();
-        QStringList opened;
-        ModalAnswerer answerer;
-        answerer.onOtherModal = [&](QWidget* modal) {
-            opened << modal->objectName();
-            modal->close();
-        };
-        QTest::keyClick(emblem, Qt::Key_Space);
-        QCOMPARE(opened, QStringList{"dlgAboutKelvanor"});
+        for (int page : {0, 1, 2, 3, 4, 5}) {
+            w->tabs()->setCurrentIndex(page);
+            w->tabs()->tabBar()->setFocus();
+            for (int i = 0; i < 60; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* focus = QApplication::focusWidget();
+                QVERIFY(focus);
+                QVERIFY2(!focus->inherits("lnc::ui::Picture"), qPrintable(focus->objectName()));
+                QVERIFY2(focus->isVisible(), qPrintable(focus->objectName()));
+            }
+        }
     }
 };
 
