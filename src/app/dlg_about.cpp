@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPalette>
-#include <QStyle>
 
 #include <algorithm>
 
@@ -45,13 +44,10 @@ DlgAboutKelvanor::DlgAboutKelvanor(QWidget* owner) : QDialog(owner), ui_(std::ma
     windows::Register(this);
 
     // All on white, the "Close" button included, whatever the desktop's
-    // colours: the style's light palette (dark text, its own outlines and
-    // disabled greys) with white behind, so that no dark theme's light
-    // text ends up on the white.
-    QPalette white = style()->standardPalette();
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
-        white.setColor(role, Qt::white);
-    setPalette(white);
+    // colours: a whole palette made for white (dark text, outlines and
+    // disabled greys to match), so that no dark theme's light text ends up
+    // on the white.
+    setPalette(QPalette(QColor(Qt::white), QColor(Qt::white)));
     setAutoFillBackground(true);
 
     ui_->lblKelvanor->setText(company::kName);

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGroupBox>
 
 #include "widgets/picture.h"
 
@@ -31,10 +32,26 @@ private:
     Picture* picture() const { return static_cast<Picture*>(widget()); }
 };
 
-QAccessibleInterface* PictureFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String(Picture::staticMetaObject.className()) || !object || !object->isWidgetType())
-        return nullptr;
-    return new AccessiblePicture(static_cast<Picture*>(object));
+// A group box is named by its own caption. Qt's own interface names an
+// untitled-by-hand group box after the group box it sits in ("Position"
+// inside "Vessel Parameters" would be read as "Vessel Parameters").
+class AccessibleGroupBox : public QAccessibleWidget {
+public:
+    explicit AccessibleGroupBox(QGroupBox* box) : QAccessibleWidget(box, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<QGroupBox*>(widget())->title().remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    if (className == QLatin1String(Picture::staticMetaObject.className()))
+        return new AccessiblePicture(static_cast<Picture*>(object));
+    if (className == QLatin1String("QGroupBox")) return new AccessibleGroupBox(static_cast<QGroupBox*>(object));
+    return nullptr;
 }
 
 }  // namespace
@@ -43,7 +60,7 @@ void InstallAccessibility() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    QAccessible::installFactory(PictureFactory);
+    QAccessible::installFactory(Factory);
 }
 
 }  // namespace lnc::ui

@@ -4,9 +4,10 @@
 
 namespace lnc::ui {
 
-// Installs the accessibility factory for the pictures: a clickable picture
-// (the emblem that opens About) is a button a screen reader can press, the
-// others are graphics. Call once, before the first window exists.
+// Installs the accessibility factory for the pictures and the group boxes:
+// a clickable picture (the emblem that opens About) is a button a screen
+// reader can press, the others are graphics; a group box is named by its
+// caption. Call once, before the first window exists.
 void InstallAccessibility();
 
 }  // namespace lnc::ui

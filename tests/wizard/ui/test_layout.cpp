@@ -28,6 +28,7 @@
 #include "app/dlg_about.h"
 #include "app/dlg_intro.h"
 #include "app/start_up.h"
+#include "common/look_checks.h"
 #include "common/product_fixture.h"
 #include "common/widget_helpers.h"
 #include "common/window_fixture.h"
@@ -38,53 +39,6 @@ using namespace lnc;
 using namespace lnc::test;
 
 namespace {
-
-// Texts that do not fit their control, with the control's name.
-QStringList Clipped(QWidget* window) {
-    QStringList clipped;
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->text().isEmpty() || !label->pixmap().isNull()) continue;
-        if (label->wordWrap()) {
-            // Wrapped text: all its lines within the label, and no word wider than it.
-            if (label->isHidden()) continue;
-            const QRect box = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                             -label->margin());
-            const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, box.width(), 1 << 20),
-                                                                   int(label->alignment()) | Qt::TextWordWrap,
-                                                                   label->text());
-            // Tahoma's lines overlap by a pixel (its leading is negative); the
-            // measure counts that pixel below the last line once more.
-            if (needed.width() > box.width() || needed.height() > box.height() + 1)
-                clipped << QString("%1 \"%2\" needs %3 x %4 px, has %5 x %6")
-                               .arg(label->objectName(), label->text())
-                               .arg(needed.width())
-                               .arg(needed.height())
-                               .arg(box.width())
-                               .arg(box.height());
-            continue;
-        }
-        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin();
-        if (needed > label->contentsRect().width() || label->fontMetrics().height() > label->height())
-            clipped << QString("%1 \"%2\" needs %3 px, has %4").arg(label->objectName(), label->text()).arg(needed).arg(label->width());
-    }
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (button->text().isEmpty() || button->parent()->inherits("QTabBar")) continue;
-        // Push buttons ask for a minimum width in their size hint; what matters is the text.
-        QSize hint = button->sizeHint();
-        if (button->inherits("QPushButton"))
-            hint = QSize(button->fontMetrics().horizontalAdvance(button->text()) + 8, button->fontMetrics().height());
-        if (hint.width() > button->width() + 1 || hint.height() > button->height() + 4)
-            clipped << QString("%1 \"%2\" needs %3 px, has %4")
-                           .arg(button->objectName(), button->text())
-                           .arg(hint.width())
-                           .arg(button->width());
-    }
-    for (QGroupBox* group : window->findChildren<QGroupBox*>()) {
-        const int needed = group->fontMetrics().horizontalAdvance(group->title()) + 16;
-        if (needed > group->width()) clipped << group->objectName();
-    }
-    return clipped;
-}
 
 // Input controls without an accessible name of their own or from a label.
 QStringList Unnamed(QWidget* window) {
