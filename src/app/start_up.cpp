@@ -3,12 +3,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDir>
 #include <QPalette>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTemporaryDir>
 #include <QEvent>
 #include <QFont>
 #include <QPointer>
@@ -56,14 +54,13 @@ private:
 
 // Qt's file dialog writes its history (folders visited, view) to the user's
 // configuration folder as "QtProject.conf" whenever one closes, even
-// cancelled. The program writes nothing the user did not ask for: such
-// settings go to a private folder that lives as long as the program.
-void KeepFileDialogHistoryForThisRun() {
-    static QTemporaryDir settings(QDir::tempPath() + QStringLiteral("/nitrogen-calculator-XXXXXX"));
-    // Without a temporary folder, a place no file can be made in.
-    const QString folder = settings.isValid() ? settings.path() : QStringLiteral("/dev/null");
+// cancelled. The program writes nothing the user did not ask for, and its
+// dialogs choose their own folder: such settings go where no file can be
+// made (below a device file), so they are dropped without a word. The
+// program itself keeps no settings.
+void DropFileDialogHistory() {
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, folder);
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
 }  // namespace
@@ -88,7 +85,7 @@ void SetUpApplication(QApplication& app) {
             }
         QApplication::setPalette(kept);
     }
-    KeepFileDialogHistoryForThisRun();
+    DropFileDialogHistory();
     ui::InstallAccessibility();
 
     QFont font(EnsureTahoma());

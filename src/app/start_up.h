@@ -17,7 +17,7 @@ class DlgIntro;
 // The look every window shares, set before the first window exists: Qt's
 // Fusion style in the desktop's colours, Tahoma 8.25 pt (the copy embedded
 // in the program), the program's icon, what screen readers are told of the
-// pictures; and the file dialogs' history kept for this run only.
+// pictures; and no file-dialog history written to the user's folders.
 void SetUpApplication(QApplication& app);
 
 // The decimal mark of the locale: the character it writes between the units
