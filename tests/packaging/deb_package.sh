@@ -2,8 +2,9 @@
 # Builds the Debian package, checks it with lintian (no error and no warning
 # may remain), unpacks it into a temporary root (dpkg -x) and runs the
 # unpacked program the way a user would, to see that it finds its
-# product database where the package put it. The program takes no command
-# line and reads no setting, so the proof is what it opens: on a virtual X
+# product database where the package put it, and that it runs as a Wayland
+# client under a headless weston. The program reads no setting, so the proof
+# of the database is what it opens: on a virtual X
 # display, under strace, the test accepts the terms, ticks "Residence Time",
 # presses "Next", goes to the Product page and presses the "??" button of
 # row 1, which opens the add-product dialog and reads the database. The
@@ -15,10 +16,12 @@ set -euo pipefail
 
 build=$1 id=$2 program=$3 datadir=$4
 work=$(mktemp -d "${TMPDIR:-/tmp}/lnc-deb.XXXXXX")
-xvfb_pid="" strace_pid="" app_pid=""
+xvfb_pid="" strace_pid="" app_pid="" weston_pid="" wayland_pid=""
 
 cleanup() {
   # Only the processes this script started, by their ids.
+  [ -n "$wayland_pid" ] && kill -KILL "$wayland_pid" 2>/dev/null || true
+  [ -n "$weston_pid" ] && kill -TERM "$weston_pid" 2>/dev/null || true
   [ -n "$app_pid" ] && kill -KILL "$app_pid" 2>/dev/null || true
   [ -n "$strace_pid" ] && kill -KILL "$strace_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null || true
@@ -29,7 +32,7 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
-  for log in cpack.log program.log; do
+  for log in cpack.log program.log weston.log wayland.log; do
     [ -s "$work/$log" ] && { echo "--- $log" >&2; tail -n 30 "$work/$log" >&2; }
   done
   [ -s "$work/strace.log" ] && { echo "--- files the program tried to open (last 20)" >&2; grep -a openat "$work/strace.log" | tail -n 20 >&2; }
@@ -148,4 +151,41 @@ for ((i = 0; i < 50; i++)); do
   kill -0 "$strace_pid" 2>/dev/null || break
   sleep 0.1
 done
+
+# --- The unpacked program under a Wayland compositor --------------------------
+
+# Qt's Wayland plugin comes recommended: without it a Wayland session runs
+# the program through XWayland. Under a headless weston, the program opens
+# its introduction dialog as a Wayland window and tells the compositor its
+# desktop entry's id, by which the window is matched to the menu entry and
+# the icon (read from the client's protocol log).
+field Recommends | grep -q 'qt6-wayland' || fail "the package does not recommend qt6-wayland: $(field Recommends)"
+command -v weston >/dev/null || fail "weston is not installed (scripts/deps.sh installs it)"
+runtime="$work/runtime"
+mkdir -m 700 "$runtime"
+XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --socket=lnc-wayland --idle-time=0 \
+  >"$work/weston.log" 2>&1 &
+weston_pid=$!
+for ((i = 0; i < 100; i++)); do
+  [ -S "$runtime/lnc-wayland" ] && break
+  sleep 0.1
+done
+[ -S "$runtime/lnc-wayland" ] || fail "weston did not start"
+(cd "$work" && exec env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=lnc-wayland QT_QPA_PLATFORM=wayland \
+  WAYLAND_DEBUG=1 "$root/usr/bin/$program") >"$work/wayland.log" 2>&1 &
+wayland_pid=$!
+for ((i = 0; i < 200; i++)); do
+  grep -aq 'set_title("Kelvanor - Terms Of Use")' "$work/wayland.log" && break
+  kill -0 "$wayland_pid" 2>/dev/null || break
+  sleep 0.1
+done
+grep -aq 'set_title("Kelvanor - Terms Of Use")' "$work/wayland.log" ||
+  fail "the introduction dialog did not appear as a Wayland window"
+grep -aq "set_app_id(\"$id\")" "$work/wayland.log" ||
+  fail "the program did not tell the compositor its desktop file name $id: $(grep -a set_app_id "$work/wayland.log" | head -n 1)"
+echo "wayland: $(grep -a 'set_app_id' "$work/wayland.log" | head -n 1 | sed 's/^.*-> //')"
+kill -TERM "$wayland_pid" 2>/dev/null || true
+wait "$wayland_pid" 2>/dev/null || true
+wayland_pid=""
+
 echo "deb package: ok ($(basename "$deb"))"
