@@ -2,13 +2,20 @@
 # Takes the pictures of the program's windows for the documentation: builds the
 # screenshot tool and runs it on a virtual X display at 96 dpi, with Tahoma.
 #
-#   scripts/screenshots.sh [STATE ...]     every state, or the named ones
+#   scripts/screenshots.sh [--dark] [STATE ...]   every state, or the named ones
 #
 # Writes docs/screenshots/<state>.png (another folder: SCREENSHOT_DIR=...).
+# With --dark the desktop is GTK's dark theme, taken through Qt's GTK platform
+# theme as a GNOME desktop hands it over, and the pictures are <state>-dark.png.
 # The build folder is build/ unless LNC_BUILD_DIR names another.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+dark=false
+if [ "${1:-}" = --dark ]; then
+  dark=true
+  shift
+fi
 build=${LNC_BUILD_DIR:-build}
 out=${SCREENSHOT_DIR:-docs/screenshots}
 
@@ -37,5 +44,20 @@ export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/
 export XDG_DOCUMENTS_DIR="$home/Documents"
 out=$(realpath -m "$out")
 
+if $dark; then
+  export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+  shots="$home/shots"
+  mkdir "$shots"
+else
+  unset QT_QPA_PLATFORMTHEME GTK_THEME
+  shots=$out
+fi
+
 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -nolisten tcp" \
-  "$build/bin/lnc-screenshots" "$out" "$@"
+  "$build/bin/lnc-screenshots" "$shots" "$@"
+
+if $dark; then
+  for shot in "$shots"/*.png; do
+    cp "$shot" "$out/$(basename "$shot" .png)-dark.png"
+  done
+fi
