@@ -7,8 +7,8 @@
 #
 # Leak checking stays on for every test, the Qt window tests included. A leak
 # inside a third-party library (libdbus, when a tool runs under a real X
-# display) is suppressed by its library's name in scripts/lsan.supp, never by
-# turning the leak check off.
+# display; GLib, under Qt's GTK platform theme) is suppressed by its library's
+# name in scripts/lsan.supp, never by turning the leak check off.
 #
 #   scripts/sanitize.sh                       build-asan, RelWithDebInfo
 #   LNC_ASAN_BUILD_DIR=build-x scripts/sanitize.sh -R monkey   (extra args go to ctest)
