@@ -71,19 +71,13 @@ void SetUpApplication(QApplication& app) {
     // clip them. The desktop's colours stay: a platform theme's palette, else
     // the palette of the style the desktop asked for (a dark one included).
     if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
-        const QPalette desktop = QApplication::palette();
+        QPalette desktop = QApplication::palette();
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        // Every colour set one by one: a palette set as it is would only
-        // fill what Fusion's own palette leaves open, which is nothing.
-        QPalette kept;
-        for (int group = 0; group < QPalette::NColorGroups; ++group)
-            for (int role = 0; role < QPalette::NColorRoles; ++role) {
-                if (role == QPalette::NoRole) continue;
-                const auto g = QPalette::ColorGroup(group);
-                const auto r = QPalette::ColorRole(role);
-                kept.setBrush(g, r, desktop.brush(g, r));
-            }
-        QApplication::setPalette(kept);
+        // Every colour marked as set: a palette none of whose colours count
+        // as set would only fill what Fusion's own palette leaves open,
+        // which is nothing.
+        desktop.setResolveMask(~QPalette::ResolveMask(0));
+        QApplication::setPalette(desktop);
     }
     DropFileDialogHistory();
     ui::InstallAccessibility();
