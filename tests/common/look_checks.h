@@ -143,17 +143,16 @@ inline QColor Behind(QWidget* widget, QPalette::ColorGroup group) {
 // out: they are meant to recede.
 inline QStringList LowContrast(QWidget* window) {
     QStringList faint;
-    const auto check = [&faint](QWidget* w, const QString& text, QPalette::ColorRole fg, const QColor& bg) {
+    const auto group = [](QWidget* w) { return w->isActiveWindow() ? QPalette::Active : QPalette::Inactive; };
+    const auto check = [&faint, &group](QWidget* w, const QString& text, QPalette::ColorRole fg, const QColor& bg) {
         if (text.isEmpty() || !w->isVisible() || !w->isEnabled()) return;
-        const QPalette::ColorGroup group = w->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
-        const QColor colour = w->palette().color(group, fg);
+        const QColor colour = w->palette().color(group(w), fg);
         const double contrast = Contrast(colour, bg);
         if (contrast < 3.0)
             faint << QString("%1 \"%2\": %3 on %4, contrast %5:1")
                          .arg(w->objectName(), text, colour.name(), bg.name())
                          .arg(contrast, 0, 'f', 2);
     };
-    const auto group = [](QWidget* w) { return w->isActiveWindow() ? QPalette::Active : QPalette::Inactive; };
     for (QLabel* label : window->findChildren<QLabel*>())
         if (label->pixmap().isNull())
             check(label, label->text(), label->foregroundRole(),
